@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+class MenuBar;
+
+// The framework's application class. The program derives its application object from it and registers one.
+class Application
+{
+public:
+    Application() = default;
+    virtual ~Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application's Open event: raised once by RunFrameworkInitialization, before the default window opens.
+    virtual void Event_Open() {}
+
+    std::shared_ptr<platform::MenuBar> MenuBar() const { return m_menuBar; }
+    void SetMenuBar(std::shared_ptr<platform::MenuBar> bar);
+
+    // Binds a handler to a menu item name: choosing any item of that name, in any menu bar, runs it.
+    void _AddMenuHandler(const String& itemName, std::function<bool()> handler);
+    // Runs the handler bound to the name, through the exception helper. False when none is bound.
+    bool RunMenuHandler(const String& itemName);
+
+    // The running version, from the build's version information.
+    String LongVersion() const;
+    String ShortVersion() const;
+    Integer MajorVersion() const;
+    Integer MinorVersion() const;
+    Integer BugVersion() const;
+
+private:
+    std::shared_ptr<platform::MenuBar> m_menuBar;
+    std::map<String, std::function<bool()>> m_menuHandlers;
+};
+
+// Start-up and shut-down. RuntimeInit creates the Qt application (argv[0] only: no command line is read) unless
+// one exists already, as in tests; RuntimeExit destroys what RuntimeInit created and returns the exit code.
+void RuntimeInit();
+Integer RuntimeExit();
+void RuntimeInitExternalClasses();
+
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
+std::shared_ptr<Application> getAppObject();
+
+// Raises the application's Open event, then calls the routine once to open the default window.
+void RunFrameworkInitialization(void (*defaultWindow)());
+// Runs the event loop until RB_ApplicationQuit (or an unhandled exception) ends it.
+void RuntimeRun();
+void RB_ApplicationQuit(Integer code);
+
+template<class T> std::shared_ptr<T> RuntimeNewObject()
+{
+    return std::make_shared<T>();
+}
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <memory>
+
+namespace platform {
+
+struct CGRectMBS
+{
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+CGRectMBS CGMakeRectMBS(double left, double top, double width, double height);
+
+// Drawing on an overlay. Colours are doubles 0.0..1.0; alpha 1.0 is opaque (values outside are clamped).
+class CGContextMBS
+{
+public:
+    virtual ~CGContextMBS() = default;
+    // The rectangle becomes fully transparent.
+    virtual void ClearRect(const CGRectMBS& rect) = 0;
+    virtual void SetRGBFillColor(double red, double green, double blue, double alpha) = 0;
+    // Paints the rectangle with the fill colour, blended over what the overlay holds.
+    virtual void FillRect(const CGRectMBS& rect) = 0;
+    // Sends the drawing to the screen at once.
+    virtual void Flush() = 0;
+};
+
+class OverlayBackend;
+
+// A translucent, click-through window that stays above every other window. Made without a constructor; Create
+// places it. Dropping the last reference destroys the window.
+class OverlayWindowMBS
+{
+public:
+    OverlayWindowMBS();
+    ~OverlayWindowMBS();
+    OverlayWindowMBS(const OverlayWindowMBS&) = delete;
+    OverlayWindowMBS& operator=(const OverlayWindowMBS&) = delete;
+
+    // Makes the window at that place and size (framework coordinates: the main screen's top-left is 0,0) without
+    // showing it. 0 on success. On X11 it fails when no compositing manager runs, since an uncomposited
+    // translucent window is drawn opaque and would black out the screen; it fails on platforms (Wayland) where a
+    // client cannot keep a window above all others.
+    Integer Create(Integer left, Integer top, Integer width, Integer height);
+    void Show();
+    void Hide();
+    // The size given to Create (0 before a successful Create).
+    Integer Width() const;
+    Integer Height() const;
+    // Nil when the window was not created.
+    std::shared_ptr<CGContextMBS> Context();
+
+    // For the platform and its tests.
+    OverlayBackend* Backend() const { return m_backend.get(); }
+
+private:
+    std::unique_ptr<OverlayBackend> m_backend;
+};
+
+} // namespace platform

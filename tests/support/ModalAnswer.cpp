@@ -1,0 +1,58 @@
+#include "tests/support/ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+struct ModalAnswer::State
+{
+    std::function<void(QWidget*)> answer;
+    int remaining = 0;
+    int answered = 0;
+    QStringList texts;
+    QTimer timer;
+    QPointer<QWidget> lastAnswered;
+};
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int times) : m_state(std::make_unique<State>())
+{
+    m_state->answer = std::move(answer);
+    m_state->remaining = times;
+    m_state->timer.setInterval(10);
+    QObject::connect(&m_state->timer, &QTimer::timeout, [state = m_state.get()] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == state->lastAnswered || !dialog->isVisible() || state->remaining <= 0)
+            return;
+        state->lastAnswered = dialog;
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        state->texts << (box ? box->text() : dialog->windowTitle());
+        --state->remaining;
+        ++state->answered;
+        state->answer(dialog);
+    });
+    m_state->timer.start();
+}
+
+ModalAnswer::~ModalAnswer() = default;
+
+int ModalAnswer::answered() const
+{
+    return m_state->answered;
+}
+
+QStringList ModalAnswer::texts() const
+{
+    return m_state->texts;
+}
+
+void ModalAnswer::pressButton(QWidget* dialog, const QString& label)
+{
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text().remove('&').contains(label, Qt::CaseInsensitive)) {
+            button->click();
+            return;
+        }
+    }
+}
