@@ -20,14 +20,15 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The application's Open event: raised once by RunFrameworkInitialization, before the default window opens.
-    virtual void Event_Open() {}
+    virtual void Event_Open() { }
 
     std::shared_ptr<platform::MenuBar> MenuBar() const { return m_menuBar; }
     void SetMenuBar(std::shared_ptr<platform::MenuBar> bar);
 
     // Binds a handler to a menu item name: choosing any item of that name, in any menu bar, runs it.
     void _AddMenuHandler(const String& itemName, std::function<bool()> handler);
-    // Runs the handler bound to the name, through the exception helper. False when none is bound.
+    // Runs the handler bound to the name, through the exception helper, and returns its result (true: handled).
+    // False when none is bound or the handler raised an exception.
     bool RunMenuHandler(const String& itemName);
 
     // The running version, from the build's version information.
@@ -42,8 +43,9 @@ private:
     std::map<String, std::function<bool()>> m_menuHandlers;
 };
 
-// Start-up and shut-down. RuntimeInit creates the Qt application (argv[0] only: no command line is read) unless
-// one exists already, as in tests; RuntimeExit destroys what RuntimeInit created and returns the exit code.
+// Start-up and shut-down. RuntimeInit starts a new run (exit code 0) and creates the Qt application (argv[0] only:
+// no command line is read) unless one exists already, as in tests. RuntimeExit releases the application object,
+// destroys what RuntimeInit created and returns the run's exit code.
 void RuntimeInit();
 Integer RuntimeExit();
 void RuntimeInitExternalClasses();
@@ -51,10 +53,13 @@ void RuntimeInitExternalClasses();
 void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
 std::shared_ptr<Application> getAppObject();
 
-// Raises the application's Open event, then calls the routine once to open the default window.
+// Raises the application's Open event, then calls the routine once to open the default window; both through the
+// exception helper. The routine is not called when the Open event has already ended the run.
 void RunFrameworkInitialization(void (*defaultWindow)());
-// Runs the event loop until RB_ApplicationQuit (or an unhandled exception) ends it.
+// Runs the event loop until RB_ApplicationQuit (or an unhandled exception) ends it; returns at once when the run
+// was ended before the loop started. Closing the last window does not end it.
 void RuntimeRun();
+// Ends the run with that exit code (the code RuntimeExit returns), also when asked before the loop runs.
 void RB_ApplicationQuit(Integer code);
 
 template<class T> std::shared_ptr<T> RuntimeNewObject()

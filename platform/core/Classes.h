@@ -14,7 +14,8 @@ struct ClassRecord
     String base;
 };
 
-// Defines the class, or returns the record of the class already defined under that name.
+// Defines the class, or returns the record of the class already defined under that name (its base unchanged).
+// The record stays valid for the rest of the process.
 const ClassRecord& RuntimeDefineClass(const String& name, const String& base);
 // The defined classes, in the order in which they were defined.
 std::vector<String> RuntimeDefinedClassNames();

@@ -13,7 +13,9 @@ class TextOutputStream;
 class FolderItem
 {
 public:
-    explicit FolderItem(String path) : m_path(std::move(path)) {}
+    explicit FolderItem(String path)
+        : m_path(std::move(path))
+    { }
     const String& NativePath() const { return m_path; }
 
     // The entry of that name in this folder, whether or not a file exists there.
@@ -33,7 +35,8 @@ namespace SpecialFolder {
 std::shared_ptr<FolderItem> Preferences();
 } // namespace SpecialFolder
 
-// Reads UTF-8 lines; the line ending (LF, with a CR before it dropped) is not part of a line.
+// Reads UTF-8 lines; the line ending (LF, with a CR before it dropped) is not part of a line, nor is a byte order
+// mark at the start of the file. Bytes are passed on as they are, whatever they hold.
 class TextInputStream
 {
 public:

@@ -11,9 +11,11 @@ class Screen
 {
 public:
     Screen(Integer left, Integer top, Integer availableWidth, Integer availableHeight)
-        : m_left(left), m_top(top), m_availableWidth(availableWidth), m_availableHeight(availableHeight)
-    {
-    }
+        : m_left(left)
+        , m_top(top)
+        , m_availableWidth(availableWidth)
+        , m_availableHeight(availableHeight)
+    { }
     Integer Left() const { return m_left; }
     Integer Top() const { return m_top; }
     Integer AvailableWidth() const { return m_availableWidth; }
