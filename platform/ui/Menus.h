@@ -6,7 +6,6 @@
 #include <vector>
 
 class QAction;
-class QObject;
 class QMenu;
 class QMenuBar;
 
@@ -14,7 +13,7 @@ namespace platform {
 
 // A menu item, a menu (an item with children) or a menu bar. One bar object can be shown by several windows:
 // each builds its QMenuBar from the same actions, so check marks agree. Choosing an item runs the application
-// handler bound to its name, whatever bar it belongs to.
+// handler bound to its name, whatever bar it belongs to; a menu, or an item whose name has no handler, runs nothing.
 class MenuItem : public std::enable_shared_from_this<MenuItem>
 {
 public:
@@ -24,53 +23,63 @@ public:
     MenuItem& operator=(const MenuItem&) = delete;
 
     // The parameterless constructor: a new, empty item.
-    virtual void Constructor() {}
+    virtual void Constructor() { }
 
     String Name() const { return m_name; }
     void SetName(const String& name);
-    String Text() const;
+    // The caption exactly as given: an "&" marks the access key, and "-" makes the item a separator.
+    String Text() const { return m_text; }
     void SetText(const String& text);
     bool AutoEnable() const { return m_autoEnable; }
     void SetAutoEnable(bool autoEnable);
     bool Visible() const;
     void SetVisible(bool visible);
+    // "Cmd+Z" names the command key (Control here) and a key; the empty text means none.
     String KeyboardShortcut() const { return m_keyboardShortcut; }
     void SetKeyboardShortcut(const String& shortcut);
     bool Checked() const;
+    // The item shows a check mark from the first time this is set.
     void SetChecked(bool checked);
 
-    // Adds the item at the end of this menu (or bar).
+    // Adds the item at the end of this menu (or bar); nil raises NilObjectException.
     void Append(std::shared_ptr<MenuItem> item);
     Integer Count() const;
+    // The child at the 0-based index, or nil.
     std::shared_ptr<MenuItem> Item(Integer index) const;
-    // The direct child of that name, or nil.
+    // The direct child of that name (any case), or nil.
     std::shared_ptr<MenuItem> Child(const String& name) const;
-    // The item of that name at any depth below this one, or nil.
+    // The item of that name (any case) at any depth below this one, or nil.
     std::shared_ptr<MenuItem> _Lookup(const String& name) const;
 
-    // What a person choosing the item does: runs the application's handler bound to its name, if any.
+    // What a person choosing the item does: runs the application's handler bound to its name, if any, unless the
+    // item is a menu.
     void Choose();
 
-    QAction* NativeAction() const { return m_action; }
-    // Builds a Qt menu (for an item with children) mirroring this item's children, for one window's menu bar.
+    // The action every window's menu shows for this item.
+    QAction* NativeAction() const { return m_action.get(); }
+    // Fills a Qt menu with this item's children, for one window's menu bar.
     void PopulateNative(QMenu* menu) const;
+
+protected:
+    // Adds each child to a window's menu bar or menu: a child with children as a submenu, any other as its action.
+    template<class NativeContainer> void AddChildrenTo(NativeContainer* container) const;
 
 private:
     String m_name;
+    String m_text;
     bool m_autoEnable = false;
     String m_keyboardShortcut;
     std::vector<std::shared_ptr<MenuItem>> m_children;
-    QAction* m_action; // owned by a parentless QObject kept in m_owner
-    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<QAction> m_action;
 };
 
+// The item the framework presents as the application's own menu (on macOS); here an ordinary item.
 class ApplicationMenuItem : public MenuItem
-{
-};
+{ };
 
+// The item the framework moves into the application menu on macOS ("About..."); here an ordinary item.
 class AppleMenuItem : public MenuItem
-{
-};
+{ };
 
 class MenuBar : public MenuItem
 {

@@ -3,11 +3,11 @@
 #include "platform/core/Types.h"
 #include "platform/ui/PropertyBlob.h"
 
-#include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 class QMainWindow;
+class QWidget;
 
 namespace platform {
 
@@ -16,12 +16,13 @@ class MenuBar;
 
 // A top-level window. A window class derives from it, names itself with its full class name ("Window1.Window1")
 // and overrides Layout and CreateControls; it handles its own Open, Close and Restore events by overriding
-// Event_Open, Event_Close and Event_Restore.
+// Event_Open, Event_Close and Event_Restore. The framework runs every one of these events through the exception
+// helper. A window object is made with RuntimeNewObject (it must be owned by a std::shared_ptr).
 class Window : public PropertyObject, public std::enable_shared_from_this<Window>
 {
 public:
     explicit Window(String fullClassName);
-    virtual ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -32,10 +33,12 @@ public:
     const String& FullClassName() const { return m_fullClassName; }
 
     std::shared_ptr<platform::MenuBar> MenuBar() const { return m_menuBar; }
+    // The window shows the bar's menus (as they stand at this call) above its content area.
     void SetMenuBar(std::shared_ptr<platform::MenuBar> bar);
 
-    // Position of the content area's top-left corner in screen coordinates; size of the content area (below the
-    // menu bar, so controls keep their designed places).
+    // Position of the content area's top-left corner on the screen, where the main screen's top-left corner is
+    // 0,0; what is set is read back. Size of the content area (below the menu bar, so controls keep their
+    // designed places).
     Integer Top() const;
     void SetTop(Integer top);
     Integer Left() const;
@@ -50,13 +53,16 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
-    // Design properties (the blob's 22 window entries) take effect when the window is shown.
+    // The blob's 22 window entries. Size, title, buttons and colour take effect at once; Visible at the end of
+    // the construction.
     std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
     void SetProperty(const String& name, const PropertyValue& value) override;
 
+    // Shows the window, restored if it was minimised, in front.
     void Show();
-    // Raises Close (Event_Close), then the window goes: it is no longer found by RuntimeGetImplicitWindow. Safe
-    // to call from inside the window's own handlers.
+    // Raises Close (Event_Close), then the window goes: it is no longer found by RuntimeGetImplicitWindow and its
+    // Qt window is deleted once control returns to the event loop. Safe to call from inside the window's own
+    // handlers; a window closes once. The user's close button does the same.
     void Close();
     void SetFocus();
 
@@ -64,27 +70,30 @@ public:
     template<class C> std::shared_ptr<C> __New()
     {
         auto control = std::make_shared<C>();
-        Adopt(control);
+        Adopt(*control);
         return control;
     }
+    // Registers the control under the name; a second control of the same name is refused with RuntimeException.
     void _AddControl(const String& name, std::shared_ptr<Control> control);
-    // Nil when no control of that name exists.
+    // Nil when no control of that name (any case) exists.
     std::shared_ptr<Control> _ControlByName(const String& name) const;
 
-    // The Qt window behind it, for the platform itself and for tests that drive it as a person would.
+    // The Qt window behind it (null once it has gone), for the platform itself and for tests that drive it as a
+    // person would; the content area is the parent of the controls' widgets.
     QMainWindow* NativeWindow() const;
+    QWidget* ContentArea() const;
 
 protected:
     virtual void Layout() = 0;
     virtual void CreateControls() = 0;
-    virtual void Event_Open() {}
-    virtual void Event_Close() {}
-    virtual void Event_Restore() {}
+    virtual void Event_Open() { }
+    virtual void Event_Close() { }
+    virtual void Event_Restore() { }
 
 private:
     struct Impl;
-    friend struct Impl;
-    void Adopt(const std::shared_ptr<Control>& control);
+    class Native;
+    void Adopt(Control& control);
 
     String m_fullClassName;
     std::shared_ptr<platform::MenuBar> m_menuBar;

@@ -1,0 +1,187 @@
+#include "platform/ui/Control.h"
+
+#include "platform/ui/NativeText.h"
+#include "platform/ui/PropertyTable.h"
+#include "platform/ui/Window.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+using detail::AsBool;
+using detail::AsInteger;
+using detail::AsString;
+using detail::Kept;
+using detail::PropertyDef;
+
+struct Control::Native
+{
+    QPointer<QWidget> widget;
+    // The focus a widget of the class takes by itself; TabStop false takes it away, true gives it back.
+    Qt::FocusPolicy ownFocusPolicy = Qt::NoFocus;
+
+    static const PropertyDef<Control> kProperties[];
+};
+
+namespace {
+
+// The control's place inside the content area, one coordinate at a time as the blob gives them.
+template<int Which> void SetGeometryPart(Control& control, const PropertyValue& value)
+{
+    QWidget* widget = control.Widget<QWidget>();
+    QRect geometry = widget->geometry();
+    const Integer v = AsInteger(value);
+    if constexpr (Which == 0)
+        geometry.moveLeft(v);
+    else if constexpr (Which == 1)
+        geometry.moveTop(v);
+    else if constexpr (Which == 2)
+        geometry.setWidth(v);
+    else
+        geometry.setHeight(v);
+    widget->setGeometry(geometry);
+}
+
+} // namespace
+
+const PropertyDef<Control> Control::Native::kProperties[] = {
+    { "Name", PropertyType::String,
+        [](Control& c, const PropertyValue& v) {
+            c.m_name = AsString(v);
+            if (QWidget* widget = c.NativeWidget())
+                widget->setObjectName(detail::ToQString(c.m_name));
+        } },
+    Kept<Control>("Index", PropertyType::Integer),
+    { "Left", PropertyType::Integer, SetGeometryPart<0> },
+    { "Top", PropertyType::Integer, SetGeometryPart<1> },
+    { "Width", PropertyType::Integer, SetGeometryPart<2> },
+    { "Height", PropertyType::Integer, SetGeometryPart<3> },
+    // The windows of this framework are not resized by their controls' locks: no window is resizeable.
+    Kept<Control>("LockLeft", PropertyType::Boolean),
+    Kept<Control>("LockTop", PropertyType::Boolean),
+    Kept<Control>("LockRight", PropertyType::Boolean),
+    Kept<Control>("LockBottom", PropertyType::Boolean),
+    Kept<Control>("TabPanelIndex", PropertyType::Integer),
+    // Creation order is the tab order, as in every window of the system.
+    Kept<Control>("TabIndex", PropertyType::Integer),
+    { "TabStop", PropertyType::Boolean,
+        [](Control& c, const PropertyValue& v) {
+            c.Widget<QWidget>()->setFocusPolicy(AsBool(v) ? c.m_native->ownFocusPolicy : Qt::NoFocus);
+        } },
+    { "Enabled", PropertyType::Boolean, [](Control& c, const PropertyValue& v) { c.SetEnabled(AsBool(v)); } },
+    { "Visible", PropertyType::Boolean, [](Control& c, const PropertyValue& v) { c.SetVisible(AsBool(v)); } },
+    { "HelpTag", PropertyType::String,
+        [](Control& c, const PropertyValue& v) { c.Widget<QWidget>()->setToolTip(detail::ToQString(AsString(v))); } },
+    Kept<Control>("AutoDeactivate", PropertyType::Boolean),
+    Kept<Control>("InitialParent", PropertyType::String),
+};
+
+Control::Control()
+    : m_native(std::make_unique<Native>())
+{ }
+
+Control::~Control()
+{
+    // The widget normally goes with its window; a control dropped while its window lives takes its widget along
+    // (never after the Qt application has gone, see ~Window).
+    if (QCoreApplication::instance())
+        delete m_native->widget.data();
+}
+
+void Control::Constructor()
+{
+    if (m_native->widget)
+        return;
+    if (!m_window)
+        RaiseNilObjectException();
+    QWidget* widget = CreateWidget(m_window->ContentArea());
+    m_native->widget = widget;
+    m_native->ownFocusPolicy = widget->focusPolicy();
+    widget->setObjectName(detail::ToQString(m_name));
+    widget->show();
+}
+
+QWidget* Control::NativeWidget() const
+{
+    return m_native->widget.data();
+}
+
+Integer Control::Left() const
+{
+    return Widget<QWidget>()->x();
+}
+Integer Control::Top() const
+{
+    return Widget<QWidget>()->y();
+}
+Integer Control::Width() const
+{
+    return Widget<QWidget>()->width();
+}
+Integer Control::Height() const
+{
+    return Widget<QWidget>()->height();
+}
+
+bool Control::Visible() const
+{
+    return !Widget<QWidget>()->isHidden();
+}
+void Control::SetVisible(bool visible)
+{
+    Widget<QWidget>()->setVisible(visible);
+}
+bool Control::Enabled() const
+{
+    return Widget<QWidget>()->isEnabled();
+}
+void Control::SetEnabled(bool enabled)
+{
+    Widget<QWidget>()->setEnabled(enabled);
+}
+
+void Control::Refresh(bool immediately)
+{
+    QWidget* widget = Widget<QWidget>();
+    if (immediately)
+        widget->repaint();
+    else
+        widget->update();
+}
+
+std::optional<PropertyType> Control::PropertyTypeOf(const String& name) const
+{
+    if (const auto* def = detail::FindProperty(Native::kProperties, name))
+        return def->type;
+    return std::nullopt;
+}
+
+void Control::SetProperty(const String& name, const PropertyValue& value)
+{
+    const auto* def = detail::FindProperty(Native::kProperties, name);
+    if (!def)
+        detail::RaiseNoProperty(name);
+    if (detail::TypeOfValue(value) != def->type)
+        detail::RaiseWrongType(name);
+    def->set(*this, value);
+}
+
+void Control::AddEventHandler(const String& eventName, std::any handler)
+{
+    if (m_handlers.contains(eventName))
+        throw RuntimeException("event \"" + eventName + "\" has a handler already");
+    m_handlers.emplace(eventName, std::move(handler));
+}
+
+const EventSpec* Control::FindEventIn(std::span<const EventSpec> events, const String& eventName)
+{
+    for (const EventSpec& event : events) {
+        if (detail::SameName(event.name, eventName))
+            return &event;
+    }
+    return nullptr;
+}
+
+} // namespace platform

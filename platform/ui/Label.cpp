@@ -1,0 +1,95 @@
+#include "platform/ui/Controls.h"
+#include "platform/ui/NativeText.h"
+#include "platform/ui/PropertyTable.h"
+
+#include <QLabel>
+
+namespace platform {
+
+using detail::AsBool;
+using detail::Kept;
+using detail::PropertyDef;
+
+namespace {
+
+// The framework's text alignments: 0 default (left), 1 left, 2 centre, 3 right.
+Qt::Alignment HorizontalAlignmentOf(Integer code)
+{
+    static constexpr Qt::AlignmentFlag kAlignments[]
+        = { Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight };
+    return code >= 0 && code < 4 ? kAlignments[code] : Qt::AlignLeft;
+}
+
+// A one-line label centres its text in its height; a multi-line one starts at its top.
+void SetHorizontalAlignment(QLabel& label, Qt::Alignment horizontal)
+{
+    label.setAlignment(horizontal | (label.wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
+}
+
+const PropertyDef<Label> kProperties[] = {
+    { "Text", PropertyType::String, [](Label& c, const PropertyValue& v) { c.SetText(detail::AsString(v)); } },
+    { "TextAlign", PropertyType::Integer,
+        [](Label& c, const PropertyValue& v) {
+            SetHorizontalAlignment(*c.Widget<QLabel>(), HorizontalAlignmentOf(detail::AsInteger(v)));
+        } },
+    { "TextColor", PropertyType::Color,
+        [](Label& c, const PropertyValue& v) {
+            QLabel& label = *c.Widget<QLabel>();
+            QPalette palette = label.palette();
+            palette.setColor(QPalette::WindowText, detail::ToQColor(detail::AsColor(v)));
+            label.setPalette(palette);
+        } },
+    { "MultiLine", PropertyType::Boolean,
+        [](Label& c, const PropertyValue& v) {
+            QLabel& label = *c.Widget<QLabel>();
+            label.setWordWrap(AsBool(v));
+            SetHorizontalAlignment(label, label.alignment() & Qt::AlignHorizontal_Mask);
+        } },
+    { "Selectable", PropertyType::Boolean,
+        [](Label& c, const PropertyValue& v) {
+            c.Widget<QLabel>()->setTextInteractionFlags(AsBool(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+        } },
+    // An opaque label paints its window's background behind its text.
+    { "Transparent", PropertyType::Boolean,
+        [](Label& c, const PropertyValue& v) { c.Widget<QLabel>()->setAutoFillBackground(!AsBool(v)); } },
+    Kept<Label>("DataSource", PropertyType::String),
+    Kept<Label>("DataField", PropertyType::String),
+};
+
+const EventSpec kEvents[] = {
+    { "Open", typeid(std::function<void(Label&)>) },
+};
+
+} // namespace
+
+QWidget* Label::CreateWidget(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    // Label texts are never markup, whatever they hold.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+void Label::SetText(const String& text)
+{
+    m_text = text;
+    Widget<QLabel>()->setText(detail::ToDisplayText(text));
+}
+
+const EventSpec* Label::FindEvent(const String& eventName) const
+{
+    return FindEventIn(kEvents, eventName);
+}
+
+std::optional<PropertyType> Label::PropertyTypeOf(const String& name) const
+{
+    return detail::TypeIn<TextControl>(*this, kProperties, name);
+}
+
+void Label::SetProperty(const String& name, const PropertyValue& value)
+{
+    detail::SetIn<TextControl>(*this, kProperties, name, value);
+}
+
+} // namespace platform

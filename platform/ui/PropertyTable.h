@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/PropertyBlob.h"
+
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+// How a class lists its design properties: one row per property, its name as the class spells it, its type, and
+// what setting it does. Names are matched ignoring case (blobs spell some of them differently).
+namespace platform::detail {
+
+bool SameName(std::string_view a, std::string_view b);
+
+template<class T> struct PropertyDef
+{
+    std::string_view name;
+    PropertyType type;
+    void (*set)(T& object, const PropertyValue& value);
+};
+
+template<class Table> auto FindProperty(const Table& table, std::string_view name) -> decltype(&*std::begin(table))
+{
+    for (const auto& def : table) {
+        if (SameName(def.name, name))
+            return &def;
+    }
+    return nullptr;
+}
+
+// A property kept by the framework but with nothing to show here (data binding, locks, control arrays...).
+template<class T> constexpr PropertyDef<T> Kept(std::string_view name, PropertyType type)
+{
+    return { name, type, [](T&, const PropertyValue&) {} };
+}
+
+PropertyType TypeOfValue(const PropertyValue& value);
+[[noreturn]] void RaiseNoProperty(std::string_view name);
+[[noreturn]] void RaiseWrongType(std::string_view name);
+
+// The property's type from the class's own table, else from its base class.
+template<class Base, class T, class Table>
+std::optional<PropertyType> TypeIn(const T& object, const Table& table, std::string_view name)
+{
+    if (const auto* def = FindProperty(table, name))
+        return def->type;
+    return object.Base::PropertyTypeOf(String(name));
+}
+
+// Sets the property from the class's own table, else through its base class.
+template<class Base, class T, class Table>
+void SetIn(T& object, const Table& table, std::string_view name, const PropertyValue& value)
+{
+    if (const auto* def = FindProperty(table, name)) {
+        if (TypeOfValue(value) != def->type)
+            RaiseWrongType(name);
+        def->set(object, value);
+        return;
+    }
+    object.Base::SetProperty(String(name), value);
+}
+
+inline bool AsBool(const PropertyValue& value)
+{
+    return std::get<bool>(value);
+}
+inline Integer AsInteger(const PropertyValue& value)
+{
+    return std::get<Integer>(value);
+}
+inline Color AsColor(const PropertyValue& value)
+{
+    return std::get<Color>(value);
+}
+inline const String& AsString(const PropertyValue& value)
+{
+    return std::get<String>(value);
+}
+
+} // namespace platform::detail

@@ -1,0 +1,122 @@
+#include "platform/ui/Controls.h"
+#include "platform/ui/PropertyTable.h"
+
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+
+namespace platform {
+
+using detail::AsBool;
+using detail::AsInteger;
+using detail::PropertyDef;
+
+namespace {
+
+// The framework's tick styles: 0 none, 1 above or left, 2 below or right, 3 both.
+QSlider::TickPosition TickPositionOf(Integer style)
+{
+    static constexpr QSlider::TickPosition kPositions[]
+        = { QSlider::NoTicks, QSlider::TicksAbove, QSlider::TicksBelow, QSlider::TicksBothSides };
+    return style >= 0 && style < 4 ? kPositions[style] : QSlider::NoTicks;
+}
+
+const PropertyDef<Slider> kProperties[] = {
+    { "Minimum", PropertyType::Integer, [](Slider& c, const PropertyValue& v) { c.SetMinimum(AsInteger(v)); } },
+    { "Maximum", PropertyType::Integer, [](Slider& c, const PropertyValue& v) { c.SetMaximum(AsInteger(v)); } },
+    { "Value", PropertyType::Integer, [](Slider& c, const PropertyValue& v) { c.SetValue(AsInteger(v)); } },
+    { "LineStep", PropertyType::Integer,
+        [](Slider& c, const PropertyValue& v) { c.Widget<QSlider>()->setSingleStep(AsInteger(v)); } },
+    { "PageStep", PropertyType::Integer,
+        [](Slider& c, const PropertyValue& v) { c.Widget<QSlider>()->setPageStep(AsInteger(v)); } },
+    { "LiveScroll", PropertyType::Boolean,
+        [](Slider& c, const PropertyValue& v) { c.Widget<QSlider>()->setTracking(AsBool(v)); } },
+    { "TickStyle", PropertyType::Integer,
+        [](Slider& c, const PropertyValue& v) { c.Widget<QSlider>()->setTickPosition(TickPositionOf(AsInteger(v))); } },
+};
+
+const EventSpec kEvents[] = {
+    { "Open", typeid(std::function<void(Slider&)>) },
+    { "ValueChanged", typeid(std::function<void(Slider&)>) },
+};
+
+} // namespace
+
+QWidget* Slider::CreateWidget(QWidget* parent)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(0, 100);
+    // Only the user's moves reach this: every change made from code is made with the slider's signals blocked.
+    QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) {
+        if (value == m_value)
+            return;
+        m_value = value;
+        RaiseEvent<void>("ValueChanged", *this);
+    });
+    return slider;
+}
+
+void Slider::ShowValue()
+{
+    QSlider& slider = *Widget<QSlider>();
+    const QSignalBlocker quiet(&slider);
+    slider.setValue(std::clamp(m_value, slider.minimum(), std::max(slider.minimum(), slider.maximum())));
+}
+
+void Slider::SetValue(Integer value)
+{
+    if (value == m_value) {
+        ShowValue();
+        return;
+    }
+    m_value = value;
+    ShowValue();
+    RaiseEvent<void>("ValueChanged", *this);
+}
+
+Integer Slider::Minimum() const
+{
+    return Widget<QSlider>()->minimum();
+}
+
+void Slider::SetMinimum(Integer minimum)
+{
+    QSlider& slider = *Widget<QSlider>();
+    {
+        const QSignalBlocker quiet(&slider);
+        slider.setMinimum(minimum);
+    }
+    ShowValue();
+}
+
+Integer Slider::Maximum() const
+{
+    return Widget<QSlider>()->maximum();
+}
+
+void Slider::SetMaximum(Integer maximum)
+{
+    QSlider& slider = *Widget<QSlider>();
+    {
+        const QSignalBlocker quiet(&slider);
+        slider.setMaximum(maximum);
+    }
+    ShowValue();
+}
+
+const EventSpec* Slider::FindEvent(const String& eventName) const
+{
+    return FindEventIn(kEvents, eventName);
+}
+
+std::optional<PropertyType> Slider::PropertyTypeOf(const String& name) const
+{
+    return detail::TypeIn<Control>(*this, kProperties, name);
+}
+
+void Slider::SetProperty(const String& name, const PropertyValue& value)
+{
+    detail::SetIn<Control>(*this, kProperties, name, value);
+}
+
+} // namespace platform

@@ -1,0 +1,497 @@
+#include "platform/ui/Window.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/NativeText.h"
+#include "platform/ui/PropertyTable.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+using detail::AsBool;
+using detail::AsInteger;
+using detail::Kept;
+using detail::PropertyDef;
+
+namespace {
+
+// The open windows, in the order they were opened. A window is here from the start of its construction until its
+// Close event has been handled.
+std::vector<std::shared_ptr<Window>>& OpenWindows()
+{
+    static std::vector<std::shared_ptr<Window>> windows;
+    return windows;
+}
+
+void Forget(const Window* window)
+{
+    auto& windows = OpenWindows();
+    std::erase_if(windows, [window](const std::shared_ptr<Window>& open) { return open.get() == window; });
+}
+
+// The framework's screen coordinates put the main screen's top-left corner at 0,0.
+QPoint ScreenOrigin()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint();
+}
+
+} // namespace
+
+// The Qt window: hands the user's close button and the restoring of a minimised window to the framework window.
+class Window::Native final : public QMainWindow
+{
+public:
+    explicit Native(Window& owner)
+        : m_owner(owner)
+    { }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // Closing is the framework window's business: it raises Close and then deletes this Qt window.
+        event->ignore();
+        m_owner.Close();
+    }
+
+    // Restoring a minimised window raises the window's Restore event.
+    void changeEvent(QEvent* event) override;
+
+private:
+    Window& m_owner;
+};
+
+struct Window::Impl
+{
+    enum class State
+    {
+        Absent,
+        Building,
+        Open,
+        Closing,
+        Closed
+    };
+
+    explicit Impl(Window& window)
+        : owner(window)
+        , native(new Native(window))
+        , content(new QWidget)
+    {
+        content->setObjectName(QStringLiteral("content"));
+        native->setCentralWidget(content);
+        ApplyFlags();
+        ApplySize();
+    }
+
+    void RaiseRestore()
+    {
+        if (state == State::Open)
+            RunGuarded([this] { owner.Event_Restore(); });
+    }
+
+    // Lays the menu bar and the content area out now, so the content area's offset is known before the window
+    // is first shown.
+    QPoint ContentOffset() const
+    {
+        if (QLayout* layout = native->layout())
+            layout->activate();
+        return content->pos();
+    }
+
+    // The Qt window's client geometry, whose top-left is what the window system is asked to keep.
+    void MoveContentTo(QPoint screenPosition)
+    {
+        QRect geometry = native->geometry();
+        geometry.moveTopLeft(screenPosition + ScreenOrigin() - ContentOffset());
+        native->setGeometry(geometry);
+    }
+
+    QPoint ContentPosition() const { return native->geometry().topLeft() - ScreenOrigin() + ContentOffset(); }
+
+    void ApplyFlags()
+    {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (closeButton)
+            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (minimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maximizeButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        const bool shown = native->isVisible();
+        native->setWindowFlags(flags);
+        if (shown)
+            native->show();
+    }
+
+    // The content area has the design size; the Qt window adds the menu bar above it.
+    void ApplySize()
+    {
+        const QSize size(width, height);
+        if (resizeable) {
+            native->setMinimumSize(0, 0);
+            native->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            content->setMinimumSize(minWidth, minHeight);
+            content->setMaximumSize(maxWidth, maxHeight);
+            native->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+            native->resize(size + QSize(0, ContentOffset().y()));
+        } else {
+            content->setFixedSize(size);
+            native->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        }
+        native->layout()->invalidate();
+        ContentOffset();
+    }
+
+    void ApplyBackColor()
+    {
+        content->setAutoFillBackground(hasBackColor);
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, detail::ToQColor(backColor));
+        if (hasBackColor)
+            content->setPalette(palette);
+    }
+
+    template<Integer Impl::*Member> static void SetSize(Impl& impl, const PropertyValue& value)
+    {
+        impl.*Member = AsInteger(value);
+        impl.ApplySize();
+    }
+
+    template<bool Impl::*Member, void (Impl::*Apply)()> static void SetSwitch(Impl& impl, const PropertyValue& value)
+    {
+        impl.*Member = AsBool(value);
+        (impl.*Apply)();
+    }
+
+    void ApplyMenuBarVisible()
+    {
+        if (QWidget* bar = native->menuWidget())
+            bar->setHidden(!menuBarVisible);
+        ApplySize();
+    }
+
+    void Nothing() { }
+
+    static const PropertyDef<Impl> kProperties[];
+
+    Window& owner;
+    QPointer<Native> native;
+    QPointer<QWidget> content;
+    State state = State::Absent;
+    std::vector<std::shared_ptr<Control>> controls; // registered, in creation order
+
+    Integer width = 600, height = 400;
+    Integer minWidth = 64, minHeight = 64, maxWidth = 32000, maxHeight = 32000;
+    bool resizeable = true;
+    bool closeButton = true, minimizeButton = true, maximizeButton = true;
+    bool hasBackColor = false;
+    Color backColor = 0x00FFFFFF;
+    bool visible = true;
+    bool fullScreen = false;
+    bool menuBarVisible = true;
+};
+
+const PropertyDef<Window::Impl> Window::Impl::kProperties[] = {
+    // The window system places a new window; no window of the framework asks for another placement.
+    Kept<Impl>("Placement", PropertyType::Integer),
+    { "Width", PropertyType::Integer, SetSize<&Impl::width> },
+    { "Height", PropertyType::Integer, SetSize<&Impl::height> },
+    { "MinWidth", PropertyType::Integer, SetSize<&Impl::minWidth> },
+    { "MinHeight", PropertyType::Integer, SetSize<&Impl::minHeight> },
+    { "MaxWidth", PropertyType::Integer, SetSize<&Impl::maxWidth> },
+    { "MaxHeight", PropertyType::Integer, SetSize<&Impl::maxHeight> },
+    // Every window is a document window whatever its frame code: none of the system's windows blocks another.
+    Kept<Impl>("Frame", PropertyType::Integer),
+    Kept<Impl>("Composite", PropertyType::Boolean),
+    { "HasBackColor", PropertyType::Boolean, SetSwitch<&Impl::hasBackColor, &Impl::ApplyBackColor> },
+    { "BackColor", PropertyType::Color,
+        [](Impl& impl, const PropertyValue& v) {
+            impl.backColor = detail::AsColor(v);
+            impl.ApplyBackColor();
+        } },
+    { "Title", PropertyType::String,
+        [](Impl& impl, const PropertyValue& v) { impl.owner.SetTitle(detail::AsString(v)); } },
+    { "Visible", PropertyType::Boolean, [](Impl& impl, const PropertyValue& v) { impl.owner.SetVisible(AsBool(v)); } },
+    { "FullScreen", PropertyType::Boolean, SetSwitch<&Impl::fullScreen, &Impl::Nothing> },
+    { "MenuBarVisible", PropertyType::Boolean, SetSwitch<&Impl::menuBarVisible, &Impl::ApplyMenuBarVisible> },
+    { "CloseButton", PropertyType::Boolean, SetSwitch<&Impl::closeButton, &Impl::ApplyFlags> },
+    { "Resizeable", PropertyType::Boolean, SetSwitch<&Impl::resizeable, &Impl::ApplySize> },
+    Kept<Impl>("LiveResize", PropertyType::Boolean),
+    { "MaximizeButton", PropertyType::Boolean, SetSwitch<&Impl::maximizeButton, &Impl::ApplyFlags> },
+    { "MinimizeButton", PropertyType::Boolean, SetSwitch<&Impl::minimizeButton, &Impl::ApplyFlags> },
+    Kept<Impl>("FullScreenButton", PropertyType::Boolean),
+    Kept<Impl>("MacProcId", PropertyType::Integer),
+};
+
+void Window::Native::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((before & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        m_owner.d->RaiseRestore();
+}
+
+Window::Window(String fullClassName)
+    : m_fullClassName(std::move(fullClassName))
+    , d(std::make_unique<Impl>(*this))
+{ }
+
+Window::~Window()
+{
+    // Closed windows' Qt windows are deleted later by Qt; one still here goes with its framework window. Once the
+    // Qt application has gone (a window still open when the program ends), deleting a widget would crash the
+    // process on its way out: it is left to the process's end.
+    if (QCoreApplication::instance())
+        delete d->native.data();
+}
+
+void Window::Constructor()
+{
+    if (d->state != Impl::State::Absent)
+        return;
+    const std::shared_ptr<Window> self = weak_from_this().lock();
+    if (!self)
+        throw RuntimeException("window \"" + m_fullClassName + "\" is not made by RuntimeNewObject");
+    OpenWindows().push_back(self);
+    d->state = Impl::State::Building;
+    try {
+        Layout();
+        CreateControls();
+    } catch (...) {
+        Forget(this);
+        d->state = Impl::State::Closed;
+        throw;
+    }
+    // An Open handler may close the window; then nothing further happens to it.
+    const auto controls = d->controls;
+    for (const auto& control : controls) {
+        if (d->state != Impl::State::Building)
+            return;
+        control->RaiseOpen();
+    }
+    if (d->state != Impl::State::Building)
+        return;
+    RunGuarded([this] { Event_Open(); });
+    if (d->state != Impl::State::Building)
+        return;
+    d->state = Impl::State::Open;
+    if (d->visible)
+        Show();
+}
+
+void Window::SetMenuBar(std::shared_ptr<platform::MenuBar> bar)
+{
+    m_menuBar = std::move(bar);
+    if (!d->native)
+        return;
+    if (m_menuBar) {
+        auto* nativeBar = new QMenuBar;
+        m_menuBar->PopulateNativeBar(nativeBar);
+        d->native->setMenuBar(nativeBar);
+    } else {
+        d->native->setMenuWidget(nullptr);
+    }
+    d->ApplyMenuBarVisible();
+}
+
+Integer Window::Top() const
+{
+    if (!d->native)
+        RaiseNilObjectException();
+    return d->ContentPosition().y();
+}
+
+void Window::SetTop(Integer top)
+{
+    if (!d->native)
+        RaiseNilObjectException();
+    d->MoveContentTo(QPoint(Left(), top));
+}
+
+Integer Window::Left() const
+{
+    if (!d->native)
+        RaiseNilObjectException();
+    return d->ContentPosition().x();
+}
+
+void Window::SetLeft(Integer left)
+{
+    if (!d->native)
+        RaiseNilObjectException();
+    d->MoveContentTo(QPoint(left, Top()));
+}
+
+Integer Window::Width() const
+{
+    return d->content ? d->content->width() : d->width;
+}
+
+void Window::SetWidth(Integer width)
+{
+    d->width = width;
+    if (d->native)
+        d->ApplySize();
+}
+
+Integer Window::Height() const
+{
+    return d->content ? d->content->height() : d->height;
+}
+
+void Window::SetHeight(Integer height)
+{
+    d->height = height;
+    if (d->native)
+        d->ApplySize();
+}
+
+String Window::Title() const
+{
+    return d->native ? detail::FromQString(d->native->windowTitle()) : String();
+}
+
+void Window::SetTitle(const String& title)
+{
+    if (d->native)
+        d->native->setWindowTitle(detail::ToQString(title));
+}
+
+bool Window::Visible() const
+{
+    if (d->state == Impl::State::Open && d->native)
+        return d->native->isVisible();
+    return d->visible;
+}
+
+void Window::SetVisible(bool visible)
+{
+    d->visible = visible;
+    if (d->state != Impl::State::Open || !d->native)
+        return;
+    if (visible)
+        Show();
+    else
+        d->native->hide();
+}
+
+std::optional<PropertyType> Window::PropertyTypeOf(const String& name) const
+{
+    if (const auto* def = detail::FindProperty(Impl::kProperties, name))
+        return def->type;
+    return std::nullopt;
+}
+
+void Window::SetProperty(const String& name, const PropertyValue& value)
+{
+    const auto* def = detail::FindProperty(Impl::kProperties, name);
+    if (!def)
+        detail::RaiseNoProperty(name);
+    if (detail::TypeOfValue(value) != def->type)
+        detail::RaiseWrongType(name);
+    def->set(*d, value);
+}
+
+void Window::Show()
+{
+    QMainWindow* native = d->native;
+    if (!native || d->state == Impl::State::Closing || d->state == Impl::State::Closed)
+        return;
+    d->visible = true;
+    if (d->fullScreen)
+        native->showFullScreen();
+    else
+        native->show();
+    if (native->windowState() & Qt::WindowMinimized)
+        native->setWindowState(native->windowState() & ~Qt::WindowMinimized);
+    native->raise();
+    native->activateWindow();
+}
+
+void Window::Close()
+{
+    if (d->state != Impl::State::Building && d->state != Impl::State::Open)
+        return;
+    // From here on a second Close (from the Close handler, or the close button) does nothing, while the implicit
+    // instance still finds this window until Close has been handled.
+    d->state = Impl::State::Closing;
+    const std::shared_ptr<Window> self = weak_from_this().lock();
+    RunGuarded([this] { Event_Close(); });
+    d->state = Impl::State::Closed;
+    Forget(this);
+    if (QMainWindow* native = d->native) {
+        native->hide();
+        native->deleteLater();
+    }
+    // The handler that closed the window may still be running on it: the object goes once the event loop runs.
+    if (self)
+        QMetaObject::invokeMethod(
+            qApp, [self] {}, Qt::QueuedConnection);
+}
+
+void Window::SetFocus()
+{
+    if (QMainWindow* native = d->native) {
+        native->raise();
+        native->activateWindow();
+    }
+}
+
+void Window::_AddControl(const String& name, std::shared_ptr<Control> control)
+{
+    if (!control)
+        RaiseNilObjectException();
+    if (_ControlByName(name))
+        throw RuntimeException("window \"" + m_fullClassName + "\" has a control \"" + name + "\" already");
+    control->m_name = name;
+    if (QWidget* widget = control->NativeWidget())
+        widget->setObjectName(detail::ToQString(name));
+    d->controls.push_back(std::move(control));
+}
+
+std::shared_ptr<Control> Window::_ControlByName(const String& name) const
+{
+    const auto found = std::find_if(d->controls.begin(), d->controls.end(),
+        [&name](const std::shared_ptr<Control>& control) { return detail::SameName(control->Name(), name); });
+    return found == d->controls.end() ? nullptr : *found;
+}
+
+QMainWindow* Window::NativeWindow() const
+{
+    return d->native.data();
+}
+
+QWidget* Window::ContentArea() const
+{
+    return d->content.data();
+}
+
+void Window::Adopt(Control& control)
+{
+    control.m_window = this;
+}
+
+std::shared_ptr<Window> RuntimeGetImplicitWindow(const String& fullClassName)
+{
+    for (const auto& window : OpenWindows()) {
+        if (detail::SameName(window->FullClassName(), fullClassName))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace platform
