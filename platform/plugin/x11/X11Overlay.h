@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/plugin/OverlayBackend.h"
+#include "platform/plugin/x11/X11Connection.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QPointer>
+#include <memory>
+
+namespace platform::x11 {
+
+class X11RenderContext;
+
+// Our own override-redirect ARGB window on Qt's connection, not a Qt window: the compositor blends it over the
+// desktop, its empty input shape lets every click through to the windows below, and RENDER draws on it in the
+// server. The X server answers Expose on it through Qt's native event stream.
+class X11Overlay final : public OverlayBackend, public QAbstractNativeEventFilter
+{
+    // Only Create makes overlays, but make_unique needs a public constructor.
+    struct Token
+    { };
+
+public:
+    X11Overlay(Token, xcb_connection_t* connection, const OverlayGeometry& geometry);
+    // The window, or the OverlayError saying why none could be made.
+    static OverlayCreation Create(const OverlayGeometry& geometry);
+    ~X11Overlay() override;
+
+    void Show() override;
+    void Hide() override;
+    const OverlayGeometry& Geometry() const override { return m_geometry; }
+    std::shared_ptr<CGContextMBS> Context() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    xcb_window_t WindowId() const { return m_window.Id(); }
+
+private:
+    bool ConnectionAlive() const { return !m_application.isNull(); }
+
+    xcb_connection_t* m_connection;
+    // Qt closes its connection with the application; an overlay outliving it has nothing left to free.
+    QPointer<QObject> m_application;
+    OverlayGeometry m_geometry;
+    XResource m_colormap;
+    XResource m_window;
+    XResource m_picture;
+    std::shared_ptr<X11RenderContext> m_context;
+};
+
+} // namespace platform::x11
+
+namespace platform {
+inline OverlayCreation CreateX11Overlay(const OverlayGeometry& geometry)
+{
+    return x11::X11Overlay::Create(geometry);
+}
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/plugin/x11/X11RenderContext.h"
+
+#include "platform/plugin/DrawingValues.h"
+
+#include <cmath>
+
+namespace platform::x11 {
+
+namespace {
+
+constexpr xcb_render_color_t Transparent { 0, 0, 0, 0 };
+
+uint16_t To16Bit(double unit)
+{
+    return static_cast<uint16_t>(std::lround(unit * 65535.0));
+}
+
+} // namespace
+
+X11RenderContext::X11RenderContext(xcb_connection_t* connection, xcb_render_picture_t picture, int width, int height)
+    : m_connection(connection)
+    , m_picture(picture)
+    , m_width(width)
+    , m_height(height)
+{ }
+
+void X11RenderContext::ClearRect(const CGRectMBS& rect)
+{
+    Draw(XCB_RENDER_PICT_OP_SRC, Transparent, rect);
+}
+
+void X11RenderContext::SetRGBFillColor(double red, double green, double blue, double alpha)
+{
+    // RENDER takes colours premultiplied by their alpha.
+    const FillColor fill = ClampedFillColor(red, green, blue, alpha);
+    m_fill = { To16Bit(fill.red * fill.alpha), To16Bit(fill.green * fill.alpha), To16Bit(fill.blue * fill.alpha),
+        To16Bit(fill.alpha) };
+}
+
+void X11RenderContext::FillRect(const CGRectMBS& rect)
+{
+    Draw(XCB_RENDER_PICT_OP_OVER, m_fill, rect);
+}
+
+void X11RenderContext::Flush()
+{
+    if (m_connection)
+        xcb_flush(m_connection);
+}
+
+void X11RenderContext::Replay()
+{
+    if (!m_connection)
+        return;
+    const xcb_rectangle_t whole { 0, 0, static_cast<uint16_t>(m_width), static_cast<uint16_t>(m_height) };
+    Send({ XCB_RENDER_PICT_OP_SRC, Transparent, whole });
+    for (const Operation& operation : m_sinceFullClear)
+        Send(operation);
+    xcb_flush(m_connection);
+}
+
+void X11RenderContext::Draw(uint8_t op, const xcb_render_color_t& color, const CGRectMBS& rect)
+{
+    if (!m_connection)
+        return;
+    const PixelRect pixels = ToPixelRect(rect, m_width, m_height);
+    if (pixels.width == 0)
+        return;
+    // The overlay's size is limited to 16-bit values, and the rectangle is clipped to it.
+    const Operation operation { op, color,
+        { static_cast<int16_t>(pixels.x), static_cast<int16_t>(pixels.y), static_cast<uint16_t>(pixels.width),
+            static_cast<uint16_t>(pixels.height) } };
+    Send(operation);
+    // A clear of the whole window makes everything before it irrelevant; the list stays as short as the drawing
+    // between two full clears.
+    if (op == XCB_RENDER_PICT_OP_SRC && CoversWindow(operation.rect))
+        m_sinceFullClear.clear();
+    else
+        m_sinceFullClear.push_back(operation);
+}
+
+void X11RenderContext::Send(const Operation& operation)
+{
+    xcb_render_fill_rectangles(m_connection, operation.op, m_picture, operation.color, 1, &operation.rect);
+}
+
+bool X11RenderContext::CoversWindow(const xcb_rectangle_t& rect) const
+{
+    return rect.x == 0 && rect.y == 0 && rect.width == m_width && rect.height == m_height;
+}
+
+} // namespace platform::x11
