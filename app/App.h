@@ -17,7 +17,7 @@ public:
     bool _FilePrintHelp_Action();
     bool _CheckforUpdateCheckNow_Action();
     void CreateWindow();
-    void Constructor() {}
+    void Constructor() { }
 };
 
 std::shared_ptr<App> AppInstance();

@@ -1,0 +1,9 @@
+#include "tests/gui/app/ControlPanelStandIn.h"
+
+#include "app/Startup.h"
+
+void OpenControlPanel()
+{
+    if (controlPanelStandIn)
+        controlPanelStandIn();
+}
