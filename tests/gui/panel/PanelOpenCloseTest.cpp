@@ -1,0 +1,60 @@
+// The panel's own events: opening places it and sets the "Shortcut Options" check marks; closing saves the
+// settings and ends the program with 0.
+#include "platform/core/Application.h"
+#include "settings/SettingsModule.h"
+#include "tests/gui/panel/PanelFixture.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using PanelOpenClose = PanelTest;
+
+TEST_F(PanelOpenClose, OpeningPlacesThePanelAndChecksTheActingHotKey)
+{
+    // HotKeyMode: "Option-x", "Option-z", "Command-Option-z".
+    const struct
+    {
+        platform::Integer mode;
+        bool x, z, commandZ;
+    } cases[] = { { 1, true, false, false }, { 2, false, true, false }, { 3, false, false, true },
+        { 0, false, false, true }, { 4, false, false, true }, { -1, false, false, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SettingsModule::HotKeyMode = c.mode;
+        SettingsModule::PanelTop = 100 + c.mode;
+        SettingsModule::PanelLeft = 40 + c.mode;
+        const auto panel = OpenPanel();
+        EXPECT_EQ(panel->Top(), 100 + c.mode);
+        EXPECT_EQ(panel->Left(), 40 + c.mode);
+        EXPECT_EQ(panel->ShortcutOptionsOptionx()->Checked(), c.x);
+        EXPECT_EQ(panel->ShortcutOptionsOptionz()->Checked(), c.z);
+        EXPECT_EQ(panel->ShortcutOptionsCommandOptionz()->Checked(), c.commandZ);
+        panel->Close();
+    }
+}
+
+// The user closes the panel: the settings file gets the state of the moment, with the panel's live position, and
+// the run ends with 0 even though the event loop would go on without windows.
+TEST_F(PanelOpenClose, ClosingThePanelSavesTheSettingsAndQuitsWithZero)
+{
+    SettingsModule::TintName = "Pink";
+    const auto panel = OpenPanel();
+    ClickCheckbox(Widget<QWidget>("Checkbox1"));
+    panel->SetTop(222);
+    panel->SetLeft(33);
+    QTimer::singleShot(0, panel->NativeWindow(), [window = panel->NativeWindow()] { window->close(); });
+    QTimer failsafe;
+    failsafe.callOnTimeout([] { platform::RB_ApplicationQuit(99); });
+    failsafe.start(10000);
+    platform::RuntimeRun();
+    EXPECT_EQ(platform::RuntimeExit(), 0);
+    EXPECT_EQ(platform::RuntimeGetImplicitWindow("Window1.Window1"), nullptr);
+    const QByteArray saved = home.readSettings();
+    EXPECT_TRUE(saved.contains("#Window1Position 222,33\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("#MyTint Pink\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("#Glasses On\n")) << saved.toStdString();
+}
+
+} // namespace
