@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QCheckBox>
 
@@ -18,7 +17,9 @@ Qt::CheckState CheckStateOf(Integer state)
     return state >= 0 && state < 3 ? kStates[state] : Qt::Unchecked;
 }
 
-const PropertyDef<CheckBox> kProperties[] = {
+} // namespace
+
+const PropertyDef<CheckBox> CheckBox::kProperties[] = {
     { "Caption", PropertyType::String,
         [](CheckBox& c, const PropertyValue& v) {
             c.Widget<QCheckBox>()->setText(detail::ToQString(detail::AsString(v)));
@@ -35,12 +36,13 @@ const PropertyDef<CheckBox> kProperties[] = {
     Kept<CheckBox>("DataField", PropertyType::String),
 };
 
-const EventSpec kEvents[] = {
+const EventSpec CheckBox::kEvents[] = {
     { "Open", typeid(std::function<void(CheckBox&)>) },
     { "Action", typeid(std::function<void(CheckBox&)>) },
 };
 
-} // namespace
+template class PropertyClass<CheckBox, TextControl>;
+template class ControlClass<CheckBox, TextControl>;
 
 QWidget* CheckBox::CreateWidget(QWidget* parent)
 {
@@ -61,21 +63,6 @@ void CheckBox::SetValue(bool value)
         return;
     Widget<QCheckBox>()->setChecked(value);
     RaiseEvent<void>("Action", *this);
-}
-
-const EventSpec* CheckBox::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> CheckBox::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<TextControl>(*this, kProperties, name);
-}
-
-void CheckBox::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<TextControl>(*this, kProperties, name, value);
 }
 
 } // namespace platform

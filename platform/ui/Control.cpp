@@ -153,19 +153,12 @@ void Control::Refresh(bool immediately)
 
 std::optional<PropertyType> Control::PropertyTypeOf(const String& name) const
 {
-    if (const auto* def = detail::FindProperty(Native::kProperties, name))
-        return def->type;
-    return std::nullopt;
+    return detail::TypeIn(Native::kProperties, name);
 }
 
 void Control::SetProperty(const String& name, const PropertyValue& value)
 {
-    const auto* def = detail::FindProperty(Native::kProperties, name);
-    if (!def)
-        detail::RaiseNoProperty(name);
-    if (detail::TypeOfValue(value) != def->type)
-        detail::RaiseWrongType(name);
-    def->set(*this, value);
+    detail::SetIn(*this, Native::kProperties, name, value);
 }
 
 void Control::AddEventHandler(const String& eventName, std::any handler)

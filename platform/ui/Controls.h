@@ -6,26 +6,53 @@
 
 namespace platform {
 
+namespace detail {
+template<class T> struct PropertyDef;
+} // namespace detail
+
+// The overrides a class of a control chain takes from its own static tables:
+//     static const detail::PropertyDef<Self> kProperties[];  // its design properties
+//     static const EventSpec kEvents[];                      // the events it raises, Open among them (ControlClass)
+// PropertyTypeOf and SetProperty answer from kProperties and pass a name it lacks on to the base class. The
+// class's source file defines the tables, includes the members (ControlClass.h) and instantiates them there,
+// where the tables' sizes are known: `template class PropertyClass<Self, Base>;`.
+template<class Self, class Base> class PropertyClass : public Base
+{
+public:
+    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
+    void SetProperty(const String& name, const PropertyValue& value) override;
+};
+
+// A control class a window makes: PropertyClass, with FindEvent and RaiseOpen from kEvents.
+template<class Self, class Base> class ControlClass : public PropertyClass<Self, Base>
+{
+public:
+    const EventSpec* FindEvent(const String& eventName) const override;
+    void RaiseOpen() override;
+};
+
 // Font settings shared by the controls that show text; a blob holds TextFont, Bold, Italic and Underline, while
 // the size and its unit are set in code while the control is made.
-class TextControl : public Control
+class TextControl : public PropertyClass<TextControl, Control>
 {
 public:
     // In points (unit 0, the default, or 2) or pixels (unit 1); 0 is the system's size.
     void SetTextSize(float size);
     void SetTextUnit(std::uint8_t unit);
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<TextControl> kProperties[];
 
 private:
     void ApplyTextSize();
     float m_textSize = 0;
     std::uint8_t m_textUnit = 0;
 };
+// Instantiated in TextControl.cpp alone, though every text control's source file sees the members.
+extern template class PropertyClass<TextControl, Control>;
 
 // QComboBox. Events: Open, Change (raised whenever the selected row changes, also from code). Adding a row never
 // selects it.
-class PopupMenu : public TextControl
+class PopupMenu : public ControlClass<PopupMenu, TextControl>
 {
 public:
     void AddRow(const String& text);
@@ -33,10 +60,9 @@ public:
     Integer ListIndex() const; // -1 when no row is selected
     void SetListIndex(Integer index);
     String Text() const; // the selected row's text; empty when none
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<PopupMenu> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -45,7 +71,7 @@ protected:
 // QSlider. Events: Open, ValueChanged (the value changed, from code or by the user). A value set from code that
 // lies outside Minimum..Maximum is shown at the nearest end but read back as it was set, until the user moves the
 // slider; changing the range never changes the value.
-class Slider : public Control
+class Slider : public ControlClass<Slider, Control>
 {
 public:
     Integer Value() const { return m_value; }
@@ -54,10 +80,9 @@ public:
     void SetMinimum(Integer minimum);
     Integer Maximum() const;
     void SetMaximum(Integer maximum);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<Slider> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -69,30 +94,28 @@ private:
 
 // QCheckBox. Events: Open, Action (a click, or a value set from code that differs from the current one: Action
 // runs inside the setter).
-class CheckBox : public TextControl
+class CheckBox : public ControlClass<CheckBox, TextControl>
 {
 public:
     bool Value() const;
     void SetValue(bool value);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<CheckBox> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
 };
 
 // QLabel, showing its text as plain text. Events: Open.
-class Label : public TextControl
+class Label : public ControlClass<Label, TextControl>
 {
 public:
     String Text() const { return m_text; }
     void SetText(const String& text);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<Label> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -104,7 +127,7 @@ private:
 // A painted box: filled, with a border whose top and left edges take one colour and bottom and right edges
 // another. Events: Open, MouseDown (x, y relative to the control; true claims the click), MouseUp (x, y; only
 // after a MouseDown that returned true).
-class Rectangle : public Control
+class Rectangle : public ControlClass<Rectangle, Control>
 {
 public:
     Color FillColor() const { return m_fillColor; }
@@ -113,10 +136,9 @@ public:
     Color TopLeftColor() const { return m_topLeftColor; }
     Color BottomRightColor() const { return m_bottomRightColor; }
     void SetBorder(Integer width, Color topLeft, Color bottomRight);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<Rectangle> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -130,15 +152,14 @@ private:
 };
 
 // QPushButton. Events: Open, Action.
-class PushButton : public TextControl
+class PushButton : public ControlClass<PushButton, TextControl>
 {
 public:
     String Caption() const { return m_caption; }
     void SetCaption(const String& caption);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<PushButton> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -148,17 +169,16 @@ private:
 };
 
 // QProgressBar from 0 to Maximum; a Maximum of 0 shows it busy. Events: Open.
-class ProgressBar : public Control
+class ProgressBar : public ControlClass<ProgressBar, Control>
 {
 public:
     Integer Value() const { return m_value; }
     void SetValue(Integer value);
     Integer Maximum() const { return m_maximum; }
     void SetMaximum(Integer maximum);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<ProgressBar> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -170,17 +190,16 @@ private:
 };
 
 // QTextEdit. Lines of its text are separated by carriage returns, as everywhere in the framework. Events: Open.
-class TextArea : public TextControl
+class TextArea : public ControlClass<TextArea, TextControl>
 {
 public:
     String Text() const;
     void SetText(const String& text);
     // The distance of the lines, as a multiple of the font's line height.
     void SetLineSpacing(double spacing);
-    const EventSpec* FindEvent(const String& eventName) const override;
-    void RaiseOpen() override { RaiseEvent<void>("Open", *this); }
-    std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
-    void SetProperty(const String& name, const PropertyValue& value) override;
+
+    static const detail::PropertyDef<TextArea> kProperties[];
+    static const EventSpec kEvents[];
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QLabel>
 
@@ -26,7 +25,9 @@ void SetHorizontalAlignment(QLabel& label, Qt::Alignment horizontal)
     label.setAlignment(horizontal | (label.wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
-const PropertyDef<Label> kProperties[] = {
+} // namespace
+
+const PropertyDef<Label> Label::kProperties[] = {
     { "Text", PropertyType::String, [](Label& c, const PropertyValue& v) { c.SetText(detail::AsString(v)); } },
     { "TextAlign", PropertyType::Integer,
         [](Label& c, const PropertyValue& v) {
@@ -56,11 +57,12 @@ const PropertyDef<Label> kProperties[] = {
     Kept<Label>("DataField", PropertyType::String),
 };
 
-const EventSpec kEvents[] = {
+const EventSpec Label::kEvents[] = {
     { "Open", typeid(std::function<void(Label&)>) },
 };
 
-} // namespace
+template class PropertyClass<Label, TextControl>;
+template class ControlClass<Label, TextControl>;
 
 QWidget* Label::CreateWidget(QWidget* parent)
 {
@@ -75,21 +77,6 @@ void Label::SetText(const String& text)
 {
     m_text = text;
     Widget<QLabel>()->setText(detail::ToDisplayText(text));
-}
-
-const EventSpec* Label::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> Label::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<TextControl>(*this, kProperties, name);
-}
-
-void Label::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<TextControl>(*this, kProperties, name, value);
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -10,9 +9,7 @@ namespace platform {
 using detail::Kept;
 using detail::PropertyDef;
 
-namespace {
-
-const PropertyDef<PopupMenu> kProperties[] = {
+const PropertyDef<PopupMenu> PopupMenu::kProperties[] = {
     { "ListIndex", PropertyType::Integer,
         [](PopupMenu& c, const PropertyValue& v) { c.SetListIndex(detail::AsInteger(v)); } },
     // The rows given at design time, one per line.
@@ -28,12 +25,13 @@ const PropertyDef<PopupMenu> kProperties[] = {
     Kept<PopupMenu>("DataField", PropertyType::String),
 };
 
-const EventSpec kEvents[] = {
+const EventSpec PopupMenu::kEvents[] = {
     { "Open", typeid(std::function<void(PopupMenu&)>) },
     { "Change", typeid(std::function<void(PopupMenu&)>) },
 };
 
-} // namespace
+template class PropertyClass<PopupMenu, TextControl>;
+template class ControlClass<PopupMenu, TextControl>;
 
 QWidget* PopupMenu::CreateWidget(QWidget* parent)
 {
@@ -71,21 +69,6 @@ String PopupMenu::Text() const
 {
     const auto* box = Widget<QComboBox>();
     return box->currentIndex() < 0 ? String() : detail::FromQString(box->currentText());
-}
-
-const EventSpec* PopupMenu::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> PopupMenu::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<TextControl>(*this, kProperties, name);
-}
-
-void PopupMenu::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<TextControl>(*this, kProperties, name, value);
 }
 
 } // namespace platform

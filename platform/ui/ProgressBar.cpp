@@ -1,5 +1,4 @@
-#include "platform/ui/Controls.h"
-#include "platform/ui/PropertyTable.h"
+#include "platform/ui/ControlClass.h"
 
 #include <QProgressBar>
 #include <algorithm>
@@ -9,18 +8,17 @@ namespace platform {
 using detail::AsInteger;
 using detail::PropertyDef;
 
-namespace {
-
-const PropertyDef<ProgressBar> kProperties[] = {
+const PropertyDef<ProgressBar> ProgressBar::kProperties[] = {
     { "Value", PropertyType::Integer, [](ProgressBar& c, const PropertyValue& v) { c.SetValue(AsInteger(v)); } },
     { "Maximum", PropertyType::Integer, [](ProgressBar& c, const PropertyValue& v) { c.SetMaximum(AsInteger(v)); } },
 };
 
-const EventSpec kEvents[] = {
+const EventSpec ProgressBar::kEvents[] = {
     { "Open", typeid(std::function<void(ProgressBar&)>) },
 };
 
-} // namespace
+template class PropertyClass<ProgressBar, Control>;
+template class ControlClass<ProgressBar, Control>;
 
 QWidget* ProgressBar::CreateWidget(QWidget* parent)
 {
@@ -49,21 +47,6 @@ void ProgressBar::ShowValue()
     const Integer maximum = std::max<Integer>(m_maximum, 0);
     bar->setRange(0, maximum);
     bar->setValue(std::clamp<Integer>(m_value, 0, maximum));
-}
-
-const EventSpec* ProgressBar::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> ProgressBar::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<Control>(*this, kProperties, name);
-}
-
-void ProgressBar::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<Control>(*this, kProperties, name, value);
 }
 
 } // namespace platform

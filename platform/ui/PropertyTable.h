@@ -39,26 +39,35 @@ PropertyType TypeOfValue(const PropertyValue& value);
 [[noreturn]] void RaiseNoProperty(std::string_view name);
 [[noreturn]] void RaiseWrongType(std::string_view name);
 
-// The property's type from the class's own table, else from its base class.
-template<class Base, class T, class Table>
-std::optional<PropertyType> TypeIn(const T& object, const Table& table, std::string_view name)
+// The property's type from the table, or nothing when the table has no property of that name.
+template<class Table> std::optional<PropertyType> TypeIn(const Table& table, std::string_view name)
 {
     if (const auto* def = FindProperty(table, name))
         return def->type;
-    return object.Base::PropertyTypeOf(String(name));
+    return std::nullopt;
 }
 
-// Sets the property from the class's own table, else through its base class.
-template<class Base, class T, class Table>
+// Sets the property from the table and answers true; false when the table has no property of that name. A value
+// whose type is not the property's raises RuntimeException.
+template<class T, class Table>
+bool TrySetIn(T& object, const Table& table, std::string_view name, const PropertyValue& value)
+{
+    const auto* def = FindProperty(table, name);
+    if (!def)
+        return false;
+    if (TypeOfValue(value) != def->type)
+        RaiseWrongType(name);
+    def->set(object, value);
+    return true;
+}
+
+// Sets the property from the table of a class with no base to pass a name on to: a name it lacks raises
+// RuntimeException.
+template<class T, class Table>
 void SetIn(T& object, const Table& table, std::string_view name, const PropertyValue& value)
 {
-    if (const auto* def = FindProperty(table, name)) {
-        if (TypeOfValue(value) != def->type)
-            RaiseWrongType(name);
-        def->set(object, value);
-        return;
-    }
-    object.Base::SetProperty(String(name), value);
+    if (!TrySetIn(object, table, name, value))
+        RaiseNoProperty(name);
 }
 
 inline bool AsBool(const PropertyValue& value)

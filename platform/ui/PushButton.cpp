@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QPushButton>
 
@@ -10,9 +9,7 @@ using detail::AsBool;
 using detail::Kept;
 using detail::PropertyDef;
 
-namespace {
-
-const PropertyDef<PushButton> kProperties[] = {
+const PropertyDef<PushButton> PushButton::kProperties[] = {
     { "Caption", PropertyType::String,
         [](PushButton& c, const PropertyValue& v) { c.SetCaption(detail::AsString(v)); } },
     { "Default", PropertyType::Boolean,
@@ -22,12 +19,13 @@ const PropertyDef<PushButton> kProperties[] = {
     Kept<PushButton>("ButtonStyle", PropertyType::Integer),
 };
 
-const EventSpec kEvents[] = {
+const EventSpec PushButton::kEvents[] = {
     { "Open", typeid(std::function<void(PushButton&)>) },
     { "Action", typeid(std::function<void(PushButton&)>) },
 };
 
-} // namespace
+template class PropertyClass<PushButton, TextControl>;
+template class ControlClass<PushButton, TextControl>;
 
 QWidget* PushButton::CreateWidget(QWidget* parent)
 {
@@ -40,21 +38,6 @@ void PushButton::SetCaption(const String& caption)
 {
     m_caption = caption;
     Widget<QPushButton>()->setText(detail::ToQString(caption));
-}
-
-const EventSpec* PushButton::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> PushButton::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<TextControl>(*this, kProperties, name);
-}
-
-void PushButton::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<TextControl>(*this, kProperties, name, value);
 }
 
 } // namespace platform

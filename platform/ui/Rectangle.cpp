@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,9 +56,7 @@ private:
     bool m_mouseClaimed = false;
 };
 
-namespace {
-
-const PropertyDef<Rectangle> kProperties[] = {
+const PropertyDef<Rectangle> Rectangle::kProperties[] = {
     { "FillColor", PropertyType::Color, [](Rectangle& c, const PropertyValue& v) { c.SetFillColor(AsColor(v)); } },
     { "BorderWidth", PropertyType::Integer,
         [](Rectangle& c, const PropertyValue& v) {
@@ -71,13 +68,14 @@ const PropertyDef<Rectangle> kProperties[] = {
         [](Rectangle& c, const PropertyValue& v) { c.SetBorder(c.BorderWidth(), c.TopLeftColor(), AsColor(v)); } },
 };
 
-const EventSpec kEvents[] = {
+const EventSpec Rectangle::kEvents[] = {
     { "Open", typeid(std::function<void(Rectangle&)>) },
     { "MouseDown", typeid(std::function<bool(Rectangle&, Integer, Integer)>) },
     { "MouseUp", typeid(std::function<void(Rectangle&, Integer, Integer)>) },
 };
 
-} // namespace
+template class PropertyClass<Rectangle, Control>;
+template class ControlClass<Rectangle, Control>;
 
 QWidget* Rectangle::CreateWidget(QWidget* parent)
 {
@@ -96,21 +94,6 @@ void Rectangle::SetBorder(Integer width, Color topLeft, Color bottomRight)
     m_topLeftColor = topLeft;
     m_bottomRightColor = bottomRight;
     Widget<QWidget>()->update();
-}
-
-const EventSpec* Rectangle::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> Rectangle::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<Control>(*this, kProperties, name);
-}
-
-void Rectangle::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<Control>(*this, kProperties, name, value);
 }
 
 } // namespace platform

@@ -1,5 +1,4 @@
-#include "platform/ui/Controls.h"
-#include "platform/ui/PropertyTable.h"
+#include "platform/ui/ControlClass.h"
 
 #include <QSignalBlocker>
 #include <QSlider>
@@ -21,7 +20,17 @@ QSlider::TickPosition TickPositionOf(Integer style)
     return style >= 0 && style < 4 ? kPositions[style] : QSlider::NoTicks;
 }
 
-const PropertyDef<Slider> kProperties[] = {
+// Moves one end of the range with the slider's signals blocked: the value changes only by the user's hand or by
+// SetValue.
+template<void (QAbstractSlider::*Setter)(int)> void SetRangeEnd(QSlider& slider, Integer end)
+{
+    const QSignalBlocker quiet(&slider);
+    (slider.*Setter)(end);
+}
+
+} // namespace
+
+const PropertyDef<Slider> Slider::kProperties[] = {
     { "Minimum", PropertyType::Integer, [](Slider& c, const PropertyValue& v) { c.SetMinimum(AsInteger(v)); } },
     { "Maximum", PropertyType::Integer, [](Slider& c, const PropertyValue& v) { c.SetMaximum(AsInteger(v)); } },
     { "Value", PropertyType::Integer, [](Slider& c, const PropertyValue& v) { c.SetValue(AsInteger(v)); } },
@@ -35,12 +44,13 @@ const PropertyDef<Slider> kProperties[] = {
         [](Slider& c, const PropertyValue& v) { c.Widget<QSlider>()->setTickPosition(TickPositionOf(AsInteger(v))); } },
 };
 
-const EventSpec kEvents[] = {
+const EventSpec Slider::kEvents[] = {
     { "Open", typeid(std::function<void(Slider&)>) },
     { "ValueChanged", typeid(std::function<void(Slider&)>) },
 };
 
-} // namespace
+template class PropertyClass<Slider, Control>;
+template class ControlClass<Slider, Control>;
 
 QWidget* Slider::CreateWidget(QWidget* parent)
 {
@@ -81,11 +91,7 @@ Integer Slider::Minimum() const
 
 void Slider::SetMinimum(Integer minimum)
 {
-    QSlider& slider = *Widget<QSlider>();
-    {
-        const QSignalBlocker quiet(&slider);
-        slider.setMinimum(minimum);
-    }
+    SetRangeEnd<&QAbstractSlider::setMinimum>(*Widget<QSlider>(), minimum);
     ShowValue();
 }
 
@@ -96,27 +102,8 @@ Integer Slider::Maximum() const
 
 void Slider::SetMaximum(Integer maximum)
 {
-    QSlider& slider = *Widget<QSlider>();
-    {
-        const QSignalBlocker quiet(&slider);
-        slider.setMaximum(maximum);
-    }
+    SetRangeEnd<&QAbstractSlider::setMaximum>(*Widget<QSlider>(), maximum);
     ShowValue();
-}
-
-const EventSpec* Slider::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> Slider::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<Control>(*this, kProperties, name);
-}
-
-void Slider::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<Control>(*this, kProperties, name, value);
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -38,7 +37,9 @@ void SetScrollBar(TextArea& area, const PropertyValue& value)
     (area.Widget<QTextEdit>()->*Setter)(AsBool(value) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-const PropertyDef<TextArea> kProperties[] = {
+} // namespace
+
+const PropertyDef<TextArea> TextArea::kProperties[] = {
     { "Text", PropertyType::String, [](TextArea& c, const PropertyValue& v) { c.SetText(detail::AsString(v)); } },
     { "Alignment", PropertyType::Integer,
         [](TextArea& c, const PropertyValue& v) {
@@ -79,11 +80,12 @@ const PropertyDef<TextArea> kProperties[] = {
     Kept<TextArea>("DataField", PropertyType::String),
 };
 
-const EventSpec kEvents[] = {
+const EventSpec TextArea::kEvents[] = {
     { "Open", typeid(std::function<void(TextArea&)>) },
 };
 
-} // namespace
+template class PropertyClass<TextArea, TextControl>;
+template class ControlClass<TextArea, TextControl>;
 
 QWidget* TextArea::CreateWidget(QWidget* parent)
 {
@@ -125,21 +127,6 @@ void TextArea::ApplyLineSpacing()
     QTextBlockFormat format;
     format.setLineHeight(m_lineSpacing * 100.0, QTextBlockFormat::ProportionalHeight);
     all.mergeBlockFormat(format);
-}
-
-const EventSpec* TextArea::FindEvent(const String& eventName) const
-{
-    return FindEventIn(kEvents, eventName);
-}
-
-std::optional<PropertyType> TextArea::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<TextControl>(*this, kProperties, name);
-}
-
-void TextArea::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<TextControl>(*this, kProperties, name, value);
 }
 
 } // namespace platform

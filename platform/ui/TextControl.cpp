@@ -1,6 +1,5 @@
-#include "platform/ui/Controls.h"
+#include "platform/ui/ControlClass.h"
 #include "platform/ui/NativeText.h"
-#include "platform/ui/PropertyTable.h"
 
 #include <QWidget>
 
@@ -19,7 +18,9 @@ template<void (QFont::*Setter)(bool)> void SetFontStyle(TextControl& control, co
     widget->setFont(font);
 }
 
-const PropertyDef<TextControl> kProperties[] = {
+} // namespace
+
+const PropertyDef<TextControl> TextControl::kProperties[] = {
     { "TextFont", PropertyType::String,
         [](TextControl& c, const PropertyValue& v) {
             QWidget* widget = c.Widget<QWidget>();
@@ -30,7 +31,7 @@ const PropertyDef<TextControl> kProperties[] = {
     { "Underline", PropertyType::Boolean, SetFontStyle<&QFont::setUnderline> },
 };
 
-} // namespace
+template class PropertyClass<TextControl, Control>;
 
 void TextControl::SetTextSize(float size)
 {
@@ -56,16 +57,6 @@ void TextControl::ApplyTextSize()
     else
         font.setPointSizeF(m_textSize);
     widget->setFont(font);
-}
-
-std::optional<PropertyType> TextControl::PropertyTypeOf(const String& name) const
-{
-    return detail::TypeIn<Control>(*this, kProperties, name);
-}
-
-void TextControl::SetProperty(const String& name, const PropertyValue& value)
-{
-    detail::SetIn<Control>(*this, kProperties, name, value);
 }
 
 } // namespace platform

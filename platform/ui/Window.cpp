@@ -110,15 +110,35 @@ struct Window::Impl
         return content->pos();
     }
 
-    // The Qt window's client geometry, whose top-left is what the window system is asked to keep.
+    // The Qt window's client geometry, whose top-left is what the window system is asked to keep. Raises
+    // NilObjectException once the Qt window has gone, as ContentPosition does.
     void MoveContentTo(QPoint screenPosition)
     {
+        if (!native)
+            RaiseNilObjectException();
         QRect geometry = native->geometry();
         geometry.moveTopLeft(screenPosition + ScreenOrigin() - ContentOffset());
         native->setGeometry(geometry);
     }
 
-    QPoint ContentPosition() const { return native->geometry().topLeft() - ScreenOrigin() + ContentOffset(); }
+    // The content area's top-left on the framework's screen.
+    QPoint ContentPosition() const
+    {
+        if (!native)
+            RaiseNilObjectException();
+        return native->geometry().topLeft() - ScreenOrigin() + ContentOffset();
+    }
+
+    // The content area's size; the design size once the Qt window has gone.
+    QSize ContentSize() const { return content ? content->size() : QSize(width, height); }
+
+    // A design size (width, height, or one of their limits), taken at once by the Qt window while it is there.
+    void Resize(Integer Impl::*extent, Integer value)
+    {
+        this->*extent = value;
+        if (native)
+            ApplySize();
+    }
 
     void ApplyFlags()
     {
@@ -165,8 +185,7 @@ struct Window::Impl
 
     template<Integer Impl::*Member> static void SetSize(Impl& impl, const PropertyValue& value)
     {
-        impl.*Member = AsInteger(value);
-        impl.ApplySize();
+        impl.Resize(Member, AsInteger(value));
     }
 
     template<bool Impl::*Member, void (Impl::*Apply)()> static void SetSwitch(Impl& impl, const PropertyValue& value)
@@ -310,54 +329,42 @@ void Window::SetMenuBar(std::shared_ptr<platform::MenuBar> bar)
 
 Integer Window::Top() const
 {
-    if (!d->native)
-        RaiseNilObjectException();
     return d->ContentPosition().y();
 }
 
 void Window::SetTop(Integer top)
 {
-    if (!d->native)
-        RaiseNilObjectException();
     d->MoveContentTo(QPoint(Left(), top));
 }
 
 Integer Window::Left() const
 {
-    if (!d->native)
-        RaiseNilObjectException();
     return d->ContentPosition().x();
 }
 
 void Window::SetLeft(Integer left)
 {
-    if (!d->native)
-        RaiseNilObjectException();
     d->MoveContentTo(QPoint(left, Top()));
 }
 
 Integer Window::Width() const
 {
-    return d->content ? d->content->width() : d->width;
+    return d->ContentSize().width();
 }
 
 void Window::SetWidth(Integer width)
 {
-    d->width = width;
-    if (d->native)
-        d->ApplySize();
+    d->Resize(&Impl::width, width);
 }
 
 Integer Window::Height() const
 {
-    return d->content ? d->content->height() : d->height;
+    return d->ContentSize().height();
 }
 
 void Window::SetHeight(Integer height)
 {
-    d->height = height;
-    if (d->native)
-        d->ApplySize();
+    d->Resize(&Impl::height, height);
 }
 
 String Window::Title() const
@@ -391,19 +398,12 @@ void Window::SetVisible(bool visible)
 
 std::optional<PropertyType> Window::PropertyTypeOf(const String& name) const
 {
-    if (const auto* def = detail::FindProperty(Impl::kProperties, name))
-        return def->type;
-    return std::nullopt;
+    return detail::TypeIn(Impl::kProperties, name);
 }
 
 void Window::SetProperty(const String& name, const PropertyValue& value)
 {
-    const auto* def = detail::FindProperty(Impl::kProperties, name);
-    if (!def)
-        detail::RaiseNoProperty(name);
-    if (detail::TypeOfValue(value) != def->type)
-        detail::RaiseWrongType(name);
-    def->set(*d, value);
+    detail::SetIn(*d, Impl::kProperties, name, value);
 }
 
 void Window::Show()

@@ -1,5 +1,5 @@
 #include "platform/plugin/HotKeyInjection.h"
-#include "platform/plugin/HotKeys.h"
+#include "tests/support/HotKeyRecorder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -8,42 +8,11 @@
 
 using namespace platform;
 
-namespace {
-
-constexpr Integer Signature = 0x4D425347;
-constexpr Integer OptionKey = 2048;
-constexpr Integer CmdKey = 256;
-constexpr Integer KeyZ = 6;
-constexpr Integer KeyX = 7;
-
-class Recorder : public CarbonApplicationEventsMBS
-{
-public:
-    std::vector<std::pair<Integer, Integer>> presses;
-
-protected:
-    void Event_HotKeyPressed(Integer first, Integer id) override { presses.emplace_back(first, id); }
-};
-
-using Presses = std::vector<std::pair<Integer, Integer>>;
-
-// The three hot keys as the program registers them.
-std::unique_ptr<CarbonHotKeyMBS> RegisterProgramKeys()
-{
-    auto keys = std::make_unique<CarbonHotKeyMBS>();
-    keys->AddKey(KeyZ, CmdKey + OptionKey, Signature, 9);
-    keys->AddKey(KeyZ, OptionKey, Signature, 20);
-    keys->AddKey(KeyX, OptionKey, Signature, 21);
-    return keys;
-}
-
-} // namespace
-
 TEST(OffscreenHotKeys, APressReachesEveryListeningObjectWithItsIdAndNoOther)
 {
-    Recorder listening;
-    Recorder silent;
-    Recorder alsoListening;
+    HotKeyRecorder listening;
+    HotKeyRecorder silent;
+    HotKeyRecorder alsoListening;
     listening.Listen();
     listening.Listen(); // listening twice still delivers once
     alsoListening.Listen();
@@ -75,7 +44,7 @@ TEST(OffscreenHotKeys, APressReachesEveryListeningObjectWithItsIdAndNoOther)
 
 TEST(OffscreenHotKeys, RegistrationsEndWithTheirObject)
 {
-    Recorder events;
+    HotKeyRecorder events;
     events.Listen();
     auto keys = RegisterProgramKeys();
     EXPECT_EQ(CurrentHotKeyRegistrations(),
@@ -91,10 +60,10 @@ TEST(OffscreenHotKeys, RegistrationsEndWithTheirObject)
 TEST(OffscreenHotKeys, AReleasedEventsObjectNoLongerReceives)
 {
     const auto keys = RegisterProgramKeys();
-    Recorder staying;
+    HotKeyRecorder staying;
     staying.Listen();
     {
-        Recorder leaving;
+        HotKeyRecorder leaving;
         leaving.Listen();
     }
     EXPECT_TRUE(InjectHotKeyPress(KeyX, OptionKey));
@@ -103,7 +72,7 @@ TEST(OffscreenHotKeys, AReleasedEventsObjectNoLongerReceives)
 
 TEST(OffscreenHotKeys, AKeyThatIsNotMappedFailsAndLeavesTheOthersWorking)
 {
-    Recorder events;
+    HotKeyRecorder events;
     events.Listen();
     CarbonHotKeyMBS keys;
     keys.AddKey(KeyX, OptionKey, Signature, 21);
@@ -129,7 +98,7 @@ TEST(OffscreenHotKeys, AHandlerMayReleaseTheObjectsThatDeliverToIt)
     {
     public:
         std::shared_ptr<CarbonHotKeyMBS>* keys = nullptr;
-        std::unique_ptr<Recorder>* other = nullptr;
+        std::unique_ptr<HotKeyRecorder>* other = nullptr;
         int calls = 0;
 
     protected:
@@ -141,7 +110,7 @@ TEST(OffscreenHotKeys, AHandlerMayReleaseTheObjectsThatDeliverToIt)
         }
     };
     Releasing releasing;
-    auto other = std::make_unique<Recorder>();
+    auto other = std::make_unique<HotKeyRecorder>();
     releasing.keys = &keys;
     releasing.other = &other;
     releasing.Listen();

@@ -1,6 +1,6 @@
 // Runs on a real X server (tests/support/with-xserver). Presses are typed with xdotool, as a person would.
 #include "X11TestClient.h"
-#include "platform/plugin/HotKeys.h"
+#include "tests/support/HotKeyRecorder.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -14,24 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Integer Signature = 0x4D425347;
-constexpr Integer OptionKey = 2048;
-constexpr Integer CmdKey = 256;
-constexpr Integer KeyZ = 6;
-constexpr Integer KeyX = 7;
 constexpr uint32_t KeysymX = 0x78;
 constexpr uint32_t KeysymZ = 0x7a;
-
-using Presses = std::vector<std::pair<Integer, Integer>>;
-
-class Recorder : public CarbonApplicationEventsMBS
-{
-public:
-    Presses presses;
-
-protected:
-    void Event_HotKeyPressed(Integer first, Integer id) override { presses.emplace_back(first, id); }
-};
 
 bool Type(const char* keys)
 {
@@ -60,7 +44,7 @@ protected:
         return events.presses;
     }
 
-    Recorder events;
+    HotKeyRecorder events;
     X11TestClient other;
 };
 
@@ -68,11 +52,8 @@ protected:
 
 TEST_F(X11HotKeys, EachPressReachesTheListenerWithItsKeysId)
 {
-    CarbonHotKeyMBS keys;
-    keys.AddKey(KeyZ, CmdKey + OptionKey, Signature, 9);
-    keys.AddKey(KeyZ, OptionKey, Signature, 20);
-    keys.AddKey(KeyX, OptionKey, Signature, 21);
-    ASSERT_EQ(keys.LastError(), 0);
+    const auto keys = RegisterProgramKeys();
+    ASSERT_EQ(keys->LastError(), 0);
 
     const struct
     {

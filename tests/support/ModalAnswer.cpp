@@ -16,7 +16,8 @@ struct ModalAnswer::State
     QPointer<QWidget> lastAnswered;
 };
 
-ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int times) : m_state(std::make_unique<State>())
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int times)
+    : m_state(std::make_unique<State>())
 {
     m_state->answer = std::move(answer);
     m_state->remaining = times;

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-TempHome::TempHome() : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+TempHome::TempHome()
+    : m_oldHome(qgetenv("HOME"))
+    , m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
 {
     QDir(m_dir.path()).mkpath("config");
     qputenv("HOME", m_dir.path().toUtf8());

@@ -4,15 +4,14 @@
 #include "platform/core/Runtime.h"
 #include "settings/LivePanelPosition.h"
 #include "settings/SettingsModule.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempHome.h"
 
 #include <QDir>
 #include <climits>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/resource.h>
 
 using platform::Color;
 using platform::Integer;
@@ -213,30 +212,6 @@ TEST_F(SettingsFile, WhatTheWriterSavesReadsBackTheSame)
         EXPECT_EQ(Loaded(), c.loaded) << c.what;
     }
 }
-
-// Lets files grow to `bytes` at most while it lives; writing past that fails (EFBIG) instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit { bytes, m_old.rlim_max };
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 TEST_F(SettingsFile, ASaveThatCannotCompleteKeepsThePreviousFile)
 {

@@ -20,6 +20,15 @@ namespace {
 
 const QString CreateFailed = "Can't create overlay window!";
 
+// Where the overlay stands, checking on the way that it was made and is still hidden.
+std::optional<QRect> Placed(const std::shared_ptr<platform::OverlayWindowMBS>& overlay)
+{
+    const auto inspection = platform::InspectOverlay(*overlay);
+    EXPECT_TRUE(inspection) << "the overlay was not created";
+    EXPECT_FALSE(inspection && inspection->shown) << "an overlay stays hidden until the panel shows it";
+    return inspection ? std::optional(inspection->geometry) : std::nullopt;
+}
+
 // One launch's Open event, with a message box answered as a person would (OK), should one come up.
 class OpenEvent : public ::testing::Test
 {
@@ -38,17 +47,25 @@ protected:
         app->Event_Open();
     }
 
+    // Opens on the run's screens: the main overlay covers the main screen (1440 x 900, the overlay taller than it)
+    // on every layout, the second overlay covers `second` or is not made, and no message comes up.
+    void OpenAndExpectOverlays(const std::optional<QRect>& second)
+    {
+        Open();
+        ASSERT_TRUE(TintModule::OverlayMain);
+        EXPECT_EQ(Placed(TintModule::OverlayMain), QRect(0, 0, 1440, 1080));
+        if (second) {
+            ASSERT_TRUE(TintModule::OverlaySecond);
+            EXPECT_EQ(Placed(TintModule::OverlaySecond), *second);
+        } else {
+            EXPECT_EQ(TintModule::OverlaySecond, nullptr);
+        }
+        EXPECT_EQ(boxes.answered(), 0);
+    }
+
     TempHome home;
     ModalAnswer boxes { [](QWidget* box) { ModalAnswer::pressButton(box, "OK"); }, 2 };
 };
-
-std::optional<QRect> Placed(const std::shared_ptr<platform::OverlayWindowMBS>& overlay)
-{
-    const auto inspection = platform::InspectOverlay(*overlay);
-    EXPECT_TRUE(inspection) << "the overlay was not created";
-    EXPECT_FALSE(inspection && inspection->shown) << "an overlay stays hidden until the panel shows it";
-    return inspection ? std::optional(inspection->geometry) : std::nullopt;
-}
 
 // screens/one.json: 1440 x 900.
 using OverlaysOnOneScreen = OpenEvent;
@@ -57,16 +74,12 @@ TEST_F(OverlaysOnOneScreen, OneOverlayTallerThanTheScreenAndTheSettingsLoaded)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
     home.writeSettings("#Darkness 42\n#MyTint Blue\n");
-    Open();
+    OpenAndExpectOverlays(std::nullopt);
     EXPECT_EQ(SettingsModule::Darkness, 42);
     EXPECT_EQ(SettingsModule::TintName, "Blue");
     EXPECT_EQ(TintModule::CurrentTintColor, platform::RuntimeRGBA(127, 0, 0, 0));
     EXPECT_EQ(TintModule::OverlayWidth, 1440);
     EXPECT_EQ(TintModule::OverlayHeight, 1080);
-    ASSERT_TRUE(TintModule::OverlayMain);
-    EXPECT_EQ(Placed(TintModule::OverlayMain), QRect(0, 0, 1440, 1080));
-    EXPECT_EQ(TintModule::OverlaySecond, nullptr);
-    EXPECT_EQ(boxes.answered(), 0);
 }
 
 // screens/two.json: the main screen 1440 x 900 and, to its left and 100 pixels lower, 1280 x 1000.
@@ -75,12 +88,7 @@ using OverlaysOnTwoScreens = OpenEvent;
 TEST_F(OverlaysOnTwoScreens, TheSecondOverlayCoversTheSecondScreenInMainScreenCoordinates)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    Open();
-    ASSERT_TRUE(TintModule::OverlayMain);
-    EXPECT_EQ(Placed(TintModule::OverlayMain), QRect(0, 0, 1440, 1080));
-    ASSERT_TRUE(TintModule::OverlaySecond);
-    EXPECT_EQ(Placed(TintModule::OverlaySecond), QRect(-1280, 100, 1280, 1050));
-    EXPECT_EQ(boxes.answered(), 0);
+    OpenAndExpectOverlays(QRect(-1280, 100, 1280, 1050));
 }
 
 // screens/three.json: only the main screen is tinted.
@@ -89,11 +97,7 @@ using OverlaysOnThreeScreens = OpenEvent;
 TEST_F(OverlaysOnThreeScreens, OnlyTheMainScreenGetsAnOverlay)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 3);
-    Open();
-    ASSERT_TRUE(TintModule::OverlayMain);
-    EXPECT_EQ(Placed(TintModule::OverlayMain), QRect(0, 0, 1440, 1080));
-    EXPECT_EQ(TintModule::OverlaySecond, nullptr);
-    EXPECT_EQ(boxes.answered(), 0);
+    OpenAndExpectOverlays(std::nullopt);
 }
 
 // On a platform where no overlay can be made (Qt's minimal platform), the user is told and start-up goes on.

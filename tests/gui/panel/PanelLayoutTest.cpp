@@ -18,6 +18,21 @@ namespace {
 
 using PanelLayout = PanelTest;
 
+// What a getter gave, and the name it should carry.
+template<class T> struct Found
+{
+    const char* name;
+    std::shared_ptr<T> object;
+};
+
+template<class T, std::size_t N> void ExpectEachNamed(const Found<T> (&found)[N])
+{
+    for (const auto& f : found) {
+        ASSERT_NE(f.object, nullptr) << f.name;
+        EXPECT_EQ(f.object->Name(), f.name);
+    }
+}
+
 TEST_F(PanelLayout, TheWindowIsAFixedPanelWithTheMainMenuBar)
 {
     const auto panel = OpenPanel();
@@ -103,11 +118,7 @@ TEST_F(PanelLayout, TheOpenHandlersShowTheSavedState)
 TEST_F(PanelLayout, TheGettersFindTheirControlsAndMenuItemsByName)
 {
     const auto panel = OpenPanel();
-    const struct
-    {
-        const char* name;
-        std::shared_ptr<platform::Control> found;
-    } controls[] = {
+    const Found<platform::Control> controls[] = {
         { "TintColor", panel->TintColor() },
         { "DarknessSlider", panel->DarknessSlider() },
         { "Checkbox1", panel->Checkbox1() },
@@ -117,15 +128,8 @@ TEST_F(PanelLayout, TheGettersFindTheirControlsAndMenuItemsByName)
         { "Sample", panel->Sample() },
         { "StaticText4", panel->StaticText4() },
     };
-    for (const auto& c : controls) {
-        ASSERT_NE(c.found, nullptr) << c.name;
-        EXPECT_EQ(c.found->Name(), c.name);
-    }
-    const struct
-    {
-        const char* name;
-        std::shared_ptr<platform::MenuItem> found;
-    } items[] = {
+    ExpectEachNamed(controls);
+    const Found<platform::MenuItem> items[] = {
         { "HelpMenu", panel->HelpMenu() },
         { "HelpAbout", panel->HelpAbout() },
         { "HelpShowHelp", panel->HelpShowHelp() },
@@ -138,10 +142,7 @@ TEST_F(PanelLayout, TheGettersFindTheirControlsAndMenuItemsByName)
         { "FileMenu", panel->FileMenu() },
         { "FilePrintHelp", panel->FilePrintHelp() },
     };
-    for (const auto& item : items) {
-        ASSERT_NE(item.found, nullptr) << item.name;
-        EXPECT_EQ(item.found->Name(), item.name);
-    }
+    ExpectEachNamed(items);
 }
 
 } // namespace
