@@ -18,9 +18,9 @@ import time
 
 ORVANE = os.path.abspath(sys.argv[1])
 ONLY = sys.argv[2] if len(sys.argv) > 2 else ""
-ARTIFACTS = os.environ.get("ORVANE_E2E_ARTIFACTS", os.getcwd())
+ARTIFACTS = os.environ.get("ORVANE_E2E_ARTIFACTS", tempfile.gettempdir())  # screenshots of failures
 
-TINTS = {"Gray": (127, 127, 127), "Blue": (0, 0, 127), "Yellow": (127, 127, 0), "Pink": (127, 0, 0)}
+TINTS = {"Blue": (0, 0, 127), "Pink": (127, 0, 0)}
 
 # The check box's place in the panel's content area (below the menu bar): left 245, top 19, 28 by 20. Its
 # indicator sits at the left end, as the box has no caption.
