@@ -170,6 +170,11 @@ void X11Overlay::Show()
         return;
     // Raised on every Show: windows mapped since then may have covered it.
     const uint32_t above = XCB_STACK_MODE_ABOVE;
+    if (!m_mapped && m_context) {
+        m_mapped = true;
+        m_awaitingMapExpose = true;
+        m_flushesAtMap = m_context->Flushes();
+    }
     xcb_map_window(m_connection, m_window.Id());
     xcb_configure_window(m_connection, m_window.Id(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_flush(m_connection);
@@ -179,6 +184,8 @@ void X11Overlay::Hide()
 {
     if (!ConnectionAlive())
         return;
+    m_mapped = false;
+    m_awaitingMapExpose = false;
     xcb_unmap_window(m_connection, m_window.Id());
     xcb_flush(m_connection);
 }
@@ -196,8 +203,13 @@ bool X11Overlay::nativeEventFilter(const QByteArray& eventType, void* message, q
     if ((event->response_type & 0x7f) != XCB_EXPOSE)
         return false;
     const auto* expose = static_cast<const xcb_expose_event_t*>(message);
-    // The whole window is drawn again once the last Expose of a series has come.
-    if (expose->window == m_window.Id() && expose->count == 0)
+    // The whole window is drawn again once the last Expose of a series has come, unless it is the one of the map
+    // and drawing has followed the map: drawing it again would only make the compositor repaint the screen.
+    if (expose->window != m_window.Id() || expose->count != 0)
+        return false;
+    const bool drawnSinceMap = m_awaitingMapExpose && m_context && m_context->Flushes() != m_flushesAtMap;
+    m_awaitingMapExpose = false;
+    if (!drawnSinceMap)
         m_context->Replay();
     return false;
 }

@@ -46,6 +46,11 @@ private:
     XResource m_window;
     XResource m_picture;
     std::shared_ptr<X11RenderContext> m_context;
+    bool m_mapped = false;
+    // The Expose that mapping brings is answered by drawing that follows the map: the server handles requests in
+    // order, so drawing sent after the map request is already in the new contents when the event arrives.
+    bool m_awaitingMapExpose = false;
+    unsigned m_flushesAtMap = 0;
 };
 
 } // namespace platform::x11

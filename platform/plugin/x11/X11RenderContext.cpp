@@ -44,18 +44,27 @@ void X11RenderContext::FillRect(const CGRectMBS& rect)
 
 void X11RenderContext::Flush()
 {
-    if (m_connection)
-        xcb_flush(m_connection);
+    if (!m_connection)
+        return;
+    if (m_basePending)
+        SendBase();
+    for (const Operation& operation : m_pending)
+        Send(operation);
+    m_basePending = false;
+    m_pending.clear();
+    ++m_flushes;
+    xcb_flush(m_connection);
 }
 
 void X11RenderContext::Replay()
 {
     if (!m_connection)
         return;
-    const xcb_rectangle_t whole { 0, 0, static_cast<uint16_t>(m_width), static_cast<uint16_t>(m_height) };
-    Send({ XCB_RENDER_PICT_OP_SRC, Transparent, whole });
-    for (const Operation& operation : m_sinceFullClear)
+    SendBase();
+    for (const Operation& operation : m_sinceBase)
         Send(operation);
+    m_basePending = false;
+    m_pending.clear();
     xcb_flush(m_connection);
 }
 
@@ -70,18 +79,30 @@ void X11RenderContext::Draw(uint8_t op, const xcb_render_color_t& color, const C
     const Operation operation { op, color,
         { static_cast<int16_t>(pixels.x), static_cast<int16_t>(pixels.y), static_cast<uint16_t>(pixels.width),
             static_cast<uint16_t>(pixels.height) } };
-    Send(operation);
-    // A clear of the whole window makes everything before it irrelevant; the list stays as short as the drawing
-    // between two full clears.
-    if (op == XCB_RENDER_PICT_OP_SRC && CoversWindow(operation.rect))
-        m_sinceFullClear.clear();
-    else
-        m_sinceFullClear.push_back(operation);
+    // Setting the whole window makes everything before it irrelevant; so does blending over the whole of a clear
+    // window, which gives the fill colour itself. Either becomes the new base, so a clear and a fill of the
+    // whole overlay reach the server as one operation.
+    const bool whole = CoversWindow(operation.rect);
+    const bool overClearWindow = op == XCB_RENDER_PICT_OP_OVER && m_sinceBase.empty() && m_base.alpha == 0;
+    if (whole && (op == XCB_RENDER_PICT_OP_SRC || overClearWindow)) {
+        m_base = color;
+        m_sinceBase.clear();
+        m_pending.clear();
+        m_basePending = true;
+        return;
+    }
+    m_sinceBase.push_back(operation);
+    m_pending.push_back(operation);
 }
 
 void X11RenderContext::Send(const Operation& operation)
 {
     xcb_render_fill_rectangles(m_connection, operation.op, m_picture, operation.color, 1, &operation.rect);
+}
+
+void X11RenderContext::SendBase()
+{
+    Send({ XCB_RENDER_PICT_OP_SRC, m_base, { 0, 0, static_cast<uint16_t>(m_width), static_cast<uint16_t>(m_height) } });
 }
 
 bool X11RenderContext::CoversWindow(const xcb_rectangle_t& rect) const
