@@ -4,6 +4,7 @@
 #include "settings/SettingsModule.h"
 #include "tests/gui/panel/PanelFixture.h"
 
+#include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,28 @@ TEST_F(PanelOpenClose, ClosingThePanelSavesTheSettingsAndQuitsWithZero)
     EXPECT_TRUE(saved.contains("#Window1Position 222,33\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("#MyTint Pink\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("#Glasses On\n")) << saved.toStdString();
+}
+
+// A darkness edited by hand outside the slider's range goes through a launch unchanged: the slider shows the
+// nearest end, but neither the value nor the file is rewritten unless the user moves it.
+TEST_F(PanelOpenClose, ADarknessOutsideTheSlidersRangeIsKeptThroughALaunch)
+{
+    const struct
+    {
+        platform::Integer loaded;
+        int shown;
+    } cases[] = { { 500, 230 }, { 0, 30 }, { -7, 30 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        SettingsModule::Darkness = c.loaded;
+        const auto panel = OpenPanel();
+        EXPECT_EQ(Widget<QSlider>("DarknessSlider")->value(), c.shown);
+        EXPECT_EQ(panel->DarknessSlider()->Value(), c.loaded);
+        EXPECT_EQ(SettingsModule::Darkness, c.loaded);
+        SettingsModule::SaveSettings();
+        EXPECT_TRUE(home.readSettings().contains("#Darkness " + QByteArray::number(c.loaded) + "\n"));
+        panel->Close();
+    }
 }
 
 } // namespace
