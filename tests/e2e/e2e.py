@@ -1,15 +1,15 @@
-#!/usr/bin/env python3
-"""End-to-end tests of the real orvane program.
+"""What the end-to-end tests of the real orvane program share: starting it in a home of its own, driving it with
+xdotool and wmctrl as a person would, and reading what a person would see (the screen's pixels, read back with
+ImageMagick's import, and the files the program leaves behind).
 
-Runs on the X display in $DISPLAY, which must have a window manager and a compositing manager (tests/support/
-with-xserver makes one). Each case gives the program its own temporary home, drives it with xdotool and wmctrl as
-a person would, and checks what a person would see: the screen's pixels, read back with ImageMagick's import, and
-the settings file the program leaves behind.
+A test file defines its cases with @case and ends with `sys.exit(e2e.main())`; it runs on the X display in $DISPLAY,
+which must have a window manager and a compositing manager (tests/support/with-xserver makes one):
 
-    orvane_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
+    SOME_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,8 +20,6 @@ ORVANE = os.path.abspath(sys.argv[1])
 ONLY = sys.argv[2] if len(sys.argv) > 2 else ""
 ARTIFACTS = os.environ.get("ORVANE_E2E_ARTIFACTS", tempfile.gettempdir())  # screenshots of failures
 
-TINTS = {"Blue": (0, 0, 127), "Pink": (127, 0, 0)}
-
 # The check box's place in the panel's content area (below the menu bar): left 245, top 19, 28 by 20. Its
 # indicator sits at the left end, as the box has no caption.
 CHECKBOX = (245 + 8, 19 + 10)
@@ -29,9 +27,10 @@ PANEL_CONTENT_HEIGHT = 115
 
 HOT_KEYS = {1: "alt+x", 2: "alt+z", 3: "ctrl+alt+z"}
 
-# The "Shortcut Options" menu's title in the menu bar, from the bar's left end (after "File"); its items are the
-# hot keys of modes 1, 2 and 3, in this order.
-SHORTCUT_MENU_X = 105
+# Where each menu's title stands in the panel's menu bar, from the bar's left end. "Help " does not fit in the
+# 300-pixel bar: it sits in the menu that Qt's overflow button (at the bar's right end) opens.
+MENU_TITLE_X = {"File": 30, "Shortcut Options": 105, "Check for Update": 222}
+OVERFLOW_MENUS = ["Help "]
 
 # How long to wait for something to show, and how long to watch before believing that nothing happens.
 SHOW_TIMEOUT = 10.0
@@ -138,29 +137,43 @@ class Home:
 class Orvane:
     """One run of the program: started, its panel found, and ended however the case ends it."""
 
-    def __init__(self, home):
+    def __init__(self, home, environment=None):
         self.home = home
-        env = dict(os.environ, HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime)
+        env = dict(os.environ, HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime,
+                   **(environment or {}))
         self.log = open(os.path.join(home.root, "orvane.log"), "w+", encoding="utf-8")
         self.process = subprocess.Popen([ORVANE], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        self.panel = self._find_panel()
+        self.panel = self.wait_for_window("Orvane")
 
-    def _find_panel(self):
+    def window(self, title):
+        """The id of this run's visible window with exactly that title, or None."""
+        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+                    "^" + re.escape(title) + "$")
+        ids = found.stdout.split()
+        return ids[0] if ids else None
+
+    def wait_for_window(self, title):
         deadline = time.monotonic() + SHOW_TIMEOUT
         while time.monotonic() < deadline:
-            check(self.process.poll() is None, f"orvane ended at start with code {self.process.returncode}")
-            found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Orvane$")
-            if found.stdout.split():
-                return found.stdout.split()[0]
+            check(self.process.poll() is None, f"orvane ended with code {self.process.returncode}")
+            found = self.window(title)
+            if found:
+                return found
             time.sleep(0.05)
-        raise Failure("the panel \"Orvane\" did not show")
+        raise Failure(f"the window \"{title}\" did not show")
 
-    def geometry(self):
-        """The panel's client area on the screen: left, top, width, height (xwininfo: xdotool's position is off by
-        the window manager's frame)."""
+    def wait_until_gone(self, title):
+        deadline = time.monotonic() + SHOW_TIMEOUT
+        while self.window(title) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        check(not self.window(title), f"the window \"{title}\" is still open")
+
+    def geometry(self, window=None):
+        """A window's client area on the screen (the panel's unless another is named): left, top, width, height
+        (xwininfo: xdotool's position is off by the window manager's frame)."""
         info = {}
-        for line in run("xwininfo", "-id", self.panel).stdout.splitlines():
+        for line in run("xwininfo", "-id", window or self.panel).stdout.splitlines():
             key, _, value = line.strip().partition(":")
             info[key] = value.strip()
         return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
@@ -172,12 +185,26 @@ class Orvane:
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
         run("xdotool", "mousemove", "--sync", str(x + CHECKBOX[0]), str(y + menu_bar + CHECKBOX[1]), "click", "1")
 
-    def choose_shortcut_option(self, mode):
-        x, y, _, height = self.geometry()
+    def choose_menu_item(self, menu, index):
+        """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's
+        title (or, for a menu that does not fit in the bar, the overflow button and then the menu) with the mouse,
+        then the arrow keys and Return."""
+        x, y, width, height = self.geometry()
         menu_bar = height - PANEL_CONTENT_HEIGHT
-        run("xdotool", "mousemove", "--sync", str(x + SHORTCUT_MENU_X), str(y + menu_bar // 2), "click", "1")
+        check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
+        if menu in OVERFLOW_MENUS:
+            run("xdotool", "mousemove", "--sync", str(x + width - 7), str(y + menu_bar // 2), "click", "1")
+            time.sleep(0.3)  # the overflow menu opens
+            run("xdotool", "key", *["Down"] * (OVERFLOW_MENUS.index(menu) + 1), "Right")
+            time.sleep(0.3)  # the menu opens with its first item active
+            run("xdotool", "key", *["Down"] * index, "Return")
+            return
+        run("xdotool", "mousemove", "--sync", str(x + MENU_TITLE_X[menu]), str(y + menu_bar // 2), "click", "1")
         time.sleep(0.3)  # the menu opens
-        run("xdotool", "key", *["Down"] * mode, "Return")
+        run("xdotool", "key", *["Down"] * (index + 1), "Return")
+
+    def choose_shortcut_option(self, mode):
+        self.choose_menu_item("Shortcut Options", mode - 1)
 
     def minimise(self):
         run("xdotool", "windowminimize", "--sync", self.panel)
@@ -214,97 +241,16 @@ def case(function):
     return function
 
 
-@case
-def check_box_switches_the_tint(screen, start):
-    orvane = start(settings_lines(tint="Pink", glasses="Off"))
-    screen.stays(screen.desktop, "tint off at start")
-    tinted = blend(TINTS["Pink"], 85, screen.desktop)
-    orvane.click_checkbox()
-    screen.wait_for(tinted, "after checking the box")
-    orvane.click_checkbox()
-    screen.wait_for(screen.desktop, "after unchecking the box")
-
-
-def hot_key_case(mode):
-    def hot_keys_of_mode(screen, start):
-        start(settings_lines(tint="Blue", glasses="Off", mode=mode))
-        tinted = blend(TINTS["Blue"], 85, screen.desktop)
-        acting = HOT_KEYS[mode]
-        others = [keys for m, keys in HOT_KEYS.items() if m != mode]
-        for state, name in ((screen.desktop, "off"), (tinted, "on")):
-            for keys in others:
-                Orvane.press(keys)
-                screen.stays(state, f"{keys} with the tint {name}")
-            Orvane.press(acting)
-            screen.wait_for(tinted if state is screen.desktop else screen.desktop, f"{acting} with the tint {name}")
-
-    hot_keys_of_mode.__name__ = f"only_{HOT_KEYS[mode].replace('+', '_')}_acts_in_shortcut_mode_{mode}"
-    return hot_keys_of_mode
-
-
-for hot_key_mode in HOT_KEYS:
-    case(hot_key_case(hot_key_mode))
-
-
-@case
-def hot_key_acts_with_the_panel_minimised(screen, start):
-    orvane = start(settings_lines(tint="Blue", glasses="On", mode=1))
-    tinted = blend(TINTS["Blue"], 85, screen.desktop)
-    screen.wait_for(tinted, "a saved \"On\" at start")
-    orvane.minimise()
-    for expected, what in ((screen.desktop, "off"), (tinted, "on again"), (screen.desktop, "off again")):
-        Orvane.press(HOT_KEYS[1])
-        screen.wait_for(expected, f"{HOT_KEYS[1]} switching the tint {what}")
-
-
-@case
-def shortcut_option_chosen_in_the_menu_acts_at_once_and_is_saved(screen, start, home):
-    orvane = start(settings_lines(tint="Blue", glasses="Off", mode=1))
-    orvane.choose_shortcut_option(2)
-    Orvane.press(HOT_KEYS[2])
-    screen.wait_for(blend(TINTS["Blue"], 85, screen.desktop), f"{HOT_KEYS[2]} after choosing it in the menu")
-    orvane.close()
-    home.expect_settings(settings_lines(tint="Blue", glasses="On", mode=2), "after choosing mode 2")
-
-
-@case
-def first_start_saves_the_defaults_with_the_tint_on(screen, start, home):
-    orvane = start(None)
-    orvane.click_checkbox()
-    orvane.close()
-    home.expect_settings(settings_lines(glasses="On"), "after the first run")
-
-
-@case
-def saved_state_comes_back_at_the_next_start(screen, start, home):
-    saved = dict(position="200,300", tint="Pink", darkness=120, color="1,2,3", mode=2)
-    tinted = blend(TINTS["Pink"], 120, screen.desktop)
-
-    orvane = start(settings_lines(glasses="Off", **saved))
-    orvane.click_checkbox()
-    screen.wait_for(tinted, "after checking the box")
-    orvane.close()
-    home.expect_settings(settings_lines(glasses="On", **saved), "after switching on")
-
-    orvane = start(None)
-    screen.wait_for(tinted, "a saved \"On\" at the next start")
-    Orvane.press(HOT_KEYS[2])
-    screen.wait_for(screen.desktop, "after the hot key")
-    orvane.close()
-    home.expect_settings(settings_lines(glasses="Off", **saved), "after switching off")
-
-    start(None)
-    screen.stays(screen.desktop, "a saved \"Off\" at the next start")
-
-
 def run_case(function, screen):
     home = Home()
     runs = []
 
-    def start(lines):
+    def start(lines, environment=None):
+        """Starts the program with these settings lines (None: the file as the last run left it) and, where given,
+        these further environment variables."""
         if lines is not None:
             home.write(lines)
-        runs.append(Orvane(home))
+        runs.append(Orvane(home, environment))
         return runs[-1]
 
     arguments = {"screen": screen, "start": start, "home": home}
@@ -323,6 +269,7 @@ def run_case(function, screen):
 
 
 def main():
+    """Runs the cases of the calling file (those whose name holds the second argument, if one is given)."""
     screen = Screen()
     if screen.desktop == (0, 0, 0):
         print("the desktop reads black: a tint cannot be told from an opaque fill there", file=sys.stderr)
@@ -341,6 +288,3 @@ def main():
     print(f"{passed} passed, {failed} failed")
     return 1 if failed or not passed else 0
 
-
-if __name__ == "__main__":
-    sys.exit(main())

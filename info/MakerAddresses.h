@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+// Where the maker is reached: the e-mail address and the web site (the about box), the update manifest and the
+// download (the update check). There is no public site: the defaults lie under a reserved domain that never
+// resolves, set when building (ORVANE_MAKER_EMAIL, ORVANE_MAKER_WEBSITE). ORVANE_WEBSITE in the environment replaces
+// the web site at run time, so that a mirror (or a test's own server) answers instead.
+namespace MakerAddresses {
+
+// "mailto:" followed by the maker's e-mail address.
+platform::String EmailLink();
+// Plain HTTP, a host and an optional port, no path: "http://www.orvane.example".
+platform::String WebSite();
+// The web site followed by "/Updates/orvane.xml".
+platform::String ManifestAddress();
+// The web site followed by the fixed path of the newest release.
+platform::String DownloadAddress();
+
+// Whether `address` is a web site as ORVANE_WEBSITE must give one: "http://", a host name or an IPv4 address, an
+// optional port from 1 to 65535, and nothing after it but an optional "/".
+bool IsWebSite(const platform::String& address);
+
+} // namespace MakerAddresses
