@@ -77,6 +77,9 @@ public:
 
     void Start()
     {
+        // Dropped before it could start: it connects nowhere.
+        if (!m_owner)
+            return;
         if (m_host.empty() || m_port < 1 || m_port > 65535 || m_port != static_cast<quint16>(m_port)) {
             DeliverError(kSocketConnectFailed);
             return;
