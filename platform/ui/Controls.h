@@ -36,7 +36,9 @@ public:
 class TextControl : public PropertyClass<TextControl, Control>
 {
 public:
-    // In points (unit 0, the default, or 2) or pixels (unit 1); 0 is the system's size.
+    // Unit 0, the default, is the unit the windows are designed in, their pixels, so that a text sized in a design
+    // fits the control sized beside it (12 in unit 0 is 12 pixels, not the 16 that 12 points make on a 96-dpi
+    // screen); unit 1 is pixels too, unit 2 points. A size of 0 is the system's size.
     void SetTextSize(float size);
     void SetTextUnit(std::uint8_t unit);
 

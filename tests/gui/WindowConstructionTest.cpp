@@ -270,7 +270,7 @@ TEST_F(WindowConstruction, ControlsStandWhereDesignedAndNoDesignValueRunsAHandle
     EXPECT_EQ(window->Get<TextArea>("Help")->Text(), kHelpText);
     const auto heading = window->Get<Label>("Heading");
     EXPECT_EQ(heading->Text(), "About <b>Orvane</b>");
-    EXPECT_EQ(heading->NativeWidget()->font().pointSizeF(), 30.0);
+    EXPECT_EQ(heading->NativeWidget()->font().pixelSize(), 30) << "the default unit is the design's pixels";
     EXPECT_TRUE(heading->NativeWidget()->font().bold());
 }
 
