@@ -63,6 +63,8 @@ constexpr ClassEntry Classes[] = {
     { "TintModule", "", nullptr },
     { "HotKeyModule", "", nullptr },
     { "HotKeyModule.MyEvents", "CarbonApplicationEventsMBS", nullptr },
+    { "AboutBox.AboutBox", "Window", nullptr },
+    { "selfTest.selfTest", "Window", nullptr },
 };
 
 // The plug-in parts that hold the classes the program uses, loaded by name in this order.
