@@ -51,6 +51,13 @@ def run(*args, timeout=20):
     return subprocess.run(args, capture_output=True, text=True, timeout=timeout, check=False)
 
 
+def click_at(x, y):
+    """Moves the pointer to x, y and clicks there. xdotool's --sync waits for the pointer to move, which it never
+    does when it is there already (a second click on the same spot): it is first put one pixel aside."""
+    run("xdotool", "mousemove", str(x - 1), str(y - 1))
+    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
 def screen_size():
     width, height = run("xdotool", "getdisplaygeometry").stdout.split()
     return int(width), int(height)
@@ -146,11 +153,16 @@ class Orvane:
                                         stderr=subprocess.STDOUT)
         self.panel = self.wait_for_window("Orvane")
 
+    def windows(self, title):
+        """The ids of this run's visible windows with exactly that title."""
+        # --all: xdotool's conditions otherwise match any one of them, and every window of the run has its pid.
+        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+                    "^" + re.escape(title) + "$")
+        return found.stdout.split()
+
     def window(self, title):
         """The id of this run's visible window with exactly that title, or None."""
-        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
-                    "^" + re.escape(title) + "$")
-        ids = found.stdout.split()
+        ids = self.windows(title)
         return ids[0] if ids else None
 
     def wait_for_window(self, title):
@@ -183,7 +195,7 @@ class Orvane:
         # The content area is the bottom PANEL_CONTENT_HEIGHT pixels of the window; the menu bar is above it.
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
-        run("xdotool", "mousemove", "--sync", str(x + CHECKBOX[0]), str(y + menu_bar + CHECKBOX[1]), "click", "1")
+        click_at(x + CHECKBOX[0], y + menu_bar + CHECKBOX[1])
 
     def choose_menu_item(self, menu, index):
         """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's
@@ -193,13 +205,13 @@ class Orvane:
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
         if menu in OVERFLOW_MENUS:
-            run("xdotool", "mousemove", "--sync", str(x + width - 7), str(y + menu_bar // 2), "click", "1")
+            click_at(x + width - 7, y + menu_bar // 2)
             time.sleep(0.3)  # the overflow menu opens
             run("xdotool", "key", *["Down"] * (OVERFLOW_MENUS.index(menu) + 1), "Right")
             time.sleep(0.3)  # the menu opens with its first item active
             run("xdotool", "key", *["Down"] * index, "Return")
             return
-        run("xdotool", "mousemove", "--sync", str(x + MENU_TITLE_X[menu]), str(y + menu_bar // 2), "click", "1")
+        click_at(x + MENU_TITLE_X[menu], y + menu_bar // 2)
         time.sleep(0.3)  # the menu opens
         run("xdotool", "key", *["Down"] * (index + 1), "Return")
 
