@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/NativeText.h"
@@ -39,6 +40,15 @@ void Forget(const Window* window)
 {
     auto& windows = OpenWindows();
     std::erase_if(windows, [window](const std::shared_ptr<Window>& open) { return open.get() == window; });
+}
+
+// At the end of the session every open window closes as its close button would close it, the newest first: the first
+// window, the program's main one, closes last, after the others have had their Close events.
+void CloseOpenWindows()
+{
+    const auto windows = OpenWindows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        (*window)->Close();
 }
 
 // The framework's screen coordinates put the main screen's top-left corner at 0,0.
@@ -286,6 +296,7 @@ void Window::Constructor()
     if (!self)
         throw RuntimeException("window \"" + m_fullClassName + "\" is not made by RuntimeNewObject");
     OpenWindows().push_back(self);
+    detail::SetSessionEndHandler(CloseOpenWindows);
     d->state = Impl::State::Building;
     try {
         Layout();
