@@ -6,6 +6,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/NativeText.h"
 #include "platform/ui/PropertyTable.h"
+#include "platform/ui/XGeometry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -120,14 +121,17 @@ struct Window::Impl
         return content->pos();
     }
 
-    // The Qt window's client geometry, whose top-left is what the window system is asked to keep. Raises
-    // NilObjectException once the Qt window has gone, as ContentPosition does.
-    void MoveContentTo(QPoint screenPosition)
+    // The Qt window's client geometry, whose top-left is what the window system is asked to keep; saturated into
+    // what X can address, whatever the position asked for. Raises NilObjectException once the Qt window has gone, as
+    // ContentPosition does.
+    void MoveContentTo(Integer left, Integer top)
     {
         if (!native)
             RaiseNilObjectException();
+        const QPoint shift = ScreenOrigin() - ContentOffset();
         QRect geometry = native->geometry();
-        geometry.moveTopLeft(screenPosition + ScreenOrigin() - ContentOffset());
+        geometry.moveTopLeft(QPoint(detail::SaturatedCoordinate(std::int64_t { left } + shift.x()),
+            detail::SaturatedCoordinate(std::int64_t { top } + shift.y())));
         native->setGeometry(geometry);
     }
 
@@ -142,10 +146,11 @@ struct Window::Impl
     // The content area's size; the design size once the Qt window has gone.
     QSize ContentSize() const { return content ? content->size() : QSize(width, height); }
 
-    // A design size (width, height, or one of their limits), taken at once by the Qt window while it is there.
+    // A design size (width, height, or one of their limits), saturated into what X can address, taken at once by
+    // the Qt window while it is there.
     void Resize(Integer Impl::*extent, Integer value)
     {
-        this->*extent = value;
+        this->*extent = detail::SaturatedExtent(value);
         if (native)
             ApplySize();
     }
@@ -345,7 +350,7 @@ Integer Window::Top() const
 
 void Window::SetTop(Integer top)
 {
-    d->MoveContentTo(QPoint(Left(), top));
+    d->MoveContentTo(Left(), top);
 }
 
 Integer Window::Left() const
@@ -355,7 +360,7 @@ Integer Window::Left() const
 
 void Window::SetLeft(Integer left)
 {
-    d->MoveContentTo(QPoint(left, Top()));
+    d->MoveContentTo(left, Top());
 }
 
 Integer Window::Width() const
