@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <vector>
@@ -133,6 +134,30 @@ struct Window::Impl
         geometry.moveTopLeft(QPoint(detail::SaturatedCoordinate(std::int64_t { left } + shift.x()),
             detail::SaturatedCoordinate(std::int64_t { top } + shift.y())));
         native->setGeometry(geometry);
+    }
+
+    // Whether some of the title bar, the strip that the window manager's frame adds above the Qt window, lies on a
+    // screen: while it does, the user can drag the window back into view. Until the window has been framed the
+    // strip's height is not known, so a title bar of the style's height stands in for it.
+    bool TitleBarOnAScreen() const
+    {
+        const QRect client = native->geometry();
+        const QRect frame = native->frameGeometry();
+        const int height = client.top() > frame.top() ? client.top() - frame.top()
+                                                      : native->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QRect titleBar(frame.left(), client.top() - height, frame.width(), height);
+        const auto screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(),
+            [&titleBar](const QScreen* screen) { return screen->geometry().intersects(titleBar); });
+    }
+
+    // Where a window goes that was asked for no position: the window manager places it as it places any new window,
+    // on a screen, frame and all. Without one it stands at the main screen's top-left corner.
+    void LeavePlacementToTheWindowSystem()
+    {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            native->move(screen->availableGeometry().topLeft());
+        native->setAttribute(Qt::WA_Moved, false);
     }
 
     // The content area's top-left on the framework's screen.
@@ -428,10 +453,13 @@ void Window::Show()
     if (!native || d->state == Impl::State::Closing || d->state == Impl::State::Closed)
         return;
     d->visible = true;
-    if (d->fullScreen)
+    if (d->fullScreen) {
         native->showFullScreen();
-    else
+    } else {
+        if (!native->testAttribute(Qt::WA_WState_Created) && !d->TitleBarOnAScreen())
+            d->LeavePlacementToTheWindowSystem();
         native->show();
+    }
     if (native->windowState() & Qt::WindowMinimized)
         native->setWindowState(native->windowState() & ~Qt::WindowMinimized);
     native->raise();

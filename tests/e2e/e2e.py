@@ -184,12 +184,21 @@ class Orvane:
             info[key] = value.strip()
         return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
-    def click_checkbox(self):
+    def position(self):
+        """Where the panel's content area stands, as the settings file writes it: "top,left"."""
+        x, y, _, height = self.geometry()
+        return f"{y + height - PANEL_CONTENT_HEIGHT},{x}"
+
+    def click(self, point):
+        """Clicks at that point of the panel's content area."""
         x, y, _, height = self.geometry()
         # The content area is the bottom PANEL_CONTENT_HEIGHT pixels of the window; the menu bar is above it.
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
-        run("xdotool", "mousemove", "--sync", str(x + CHECKBOX[0]), str(y + menu_bar + CHECKBOX[1]), "click", "1")
+        run("xdotool", "mousemove", "--sync", str(x + point[0]), str(y + menu_bar + point[1]), "click", "1")
+
+    def click_checkbox(self):
+        self.click(CHECKBOX)
 
     def choose_menu_item(self, menu, index):
         """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's

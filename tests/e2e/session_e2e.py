@@ -11,21 +11,15 @@ import sys
 import time
 
 import e2e
-from e2e import PANEL_CONTENT_HEIGHT, blend, case, check, run, settings_lines
+from e2e import blend, case, check, run, settings_lines
 
 PINK = (127, 0, 0)
 # The custom colour swatch's middle, in the panel's content area: clicking it opens the colour picker.
 SWATCH = (88 + 11, 77 + 11)
 
 
-def content_position(orvane):
-    """Where the panel's content area stands, as the settings file writes it: "top,left"."""
-    x, y, _, height = orvane.geometry()
-    return f"{y + height - PANEL_CONTENT_HEIGHT},{x}"
-
-
 def move_panel(orvane, left, top):
-    """Moves the panel as a person dragging it would, then waits until it stands still."""
+    """Moves the panel through the window manager, as dragging its title bar does, and lets it settle."""
     run("xdotool", "windowmove", "--sync", orvane.panel, str(left), str(top))
     time.sleep(e2e.QUIET_PERIOD)
 
@@ -38,7 +32,7 @@ def each_termination_signal_saves_the_changed_settings_and_ends_with_0(screen, s
         orvane.click_checkbox()
         screen.wait_for(blend(PINK, 85, screen.desktop), f"{name}: the tint switched on")
         move_panel(orvane, 420, 260)
-        position = content_position(orvane)
+        position = orvane.position()
         check(position != "200,300", f"{name}: the panel did not move")
         orvane.process.send_signal(number)
         code = orvane.wait_for_end(f"on {name}")
@@ -50,9 +44,7 @@ def each_termination_signal_saves_the_changed_settings_and_ends_with_0(screen, s
 def a_termination_signal_with_the_colour_picker_up_saves_and_ends_with_0(screen, start, home):
     orvane = start(settings_lines(tint="Pink", glasses="Off", color="1,2,3"))
     orvane.click_checkbox()
-    x, y, _, height = orvane.geometry()
-    menu_bar = height - PANEL_CONTENT_HEIGHT
-    run("xdotool", "mousemove", "--sync", str(x + SWATCH[0]), str(y + menu_bar + SWATCH[1]), "click", "1")
+    orvane.click(SWATCH)
     orvane.wait_for_window("Select a Color")
     orvane.process.send_signal(signal.SIGTERM)
     code = orvane.wait_for_end("on SIGTERM with the colour picker up")
