@@ -4,7 +4,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Dialogs.h"
 #include "platform/ui/Window.h"
-#include "ui/WindowClass.h"
+#include "tests/support/NumberedWindow.h"
+#include "tests/support/RunUntilTheRunEnds.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -22,30 +23,6 @@ namespace {
 std::vector<std::string> gClosed;
 // The code the first window's Close handler quits with, as the control panel quits with 0; none when negative.
 Integer gFirstQuitsWith = -1;
-
-template<int N> class LoggedWindow : public Window
-{
-public:
-    static inline const std::string kClassName = "Logged" + std::to_string(N) + ".Logged" + std::to_string(N);
-    LoggedWindow()
-        : Window(kClassName)
-    { }
-    static void Open() { WindowClass::ImplicitInstance<LoggedWindow>(kClassName.c_str()); }
-
-protected:
-    void Layout() override
-    {
-        SetWidth(200);
-        SetHeight(100);
-    }
-    void CreateControls() override { }
-    void Event_Close() override
-    {
-        gClosed.push_back("window " + std::to_string(N));
-        if (N == 1 && gFirstQuitsWith >= 0)
-            RB_ApplicationQuit(gFirstQuitsWith);
-    }
-};
 
 // What ends the session: the three signals, and the session manager asking the program to commit its data.
 struct Ending
@@ -68,18 +45,6 @@ const Ending kEndings[] = {
     { "the session manager's commit request", RequestCommit },
 };
 
-// A run as the program makes it, with `inLoop` from the loop's first event; a stuck loop ends with 99.
-Integer RunUntilItEnds(const std::function<void()>& inLoop)
-{
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { RB_ApplicationQuit(99); });
-    watchdog.start(10000);
-    QTimer::singleShot(0, inLoop);
-    RuntimeRun();
-    return RuntimeExit();
-}
-
 class SessionEnd : public ::testing::Test
 {
 protected:
@@ -87,6 +52,12 @@ protected:
     {
         gClosed.clear();
         gFirstQuitsWith = -1;
+        NumberedWindow<1>::onClose = [] {
+            gClosed.push_back("window 1");
+            if (gFirstQuitsWith >= 0)
+                RB_ApplicationQuit(gFirstQuitsWith);
+        };
+        NumberedWindow<2>::onClose = [] { gClosed.push_back("window 2"); };
         RuntimeInit();
     }
 };
@@ -96,12 +67,12 @@ TEST_F(SessionEnd, ClosesTheWindowsNewestFirstAndTheirCloseHandlersDecideTheExit
     for (const auto& ending : kEndings) {
         SetUp();
         gFirstQuitsWith = 3;
-        LoggedWindow<1>::Open();
-        LoggedWindow<2>::Open();
-        EXPECT_EQ(RunUntilItEnds(ending.end), 3) << ending.name;
+        NumberedWindow<1>::Open();
+        NumberedWindow<2>::Open();
+        EXPECT_EQ(RunUntilTheRunEnds(ending.end), 3) << ending.name;
         EXPECT_EQ(gClosed, (std::vector<std::string> { "window 2", "window 1" })) << ending.name;
-        EXPECT_EQ(RuntimeGetImplicitWindow(LoggedWindow<1>::kClassName), nullptr) << ending.name;
-        EXPECT_EQ(RuntimeGetImplicitWindow(LoggedWindow<2>::kClassName), nullptr) << ending.name;
+        EXPECT_EQ(RuntimeGetImplicitWindow(NumberedWindow<1>::kClassName), nullptr) << ending.name;
+        EXPECT_EQ(RuntimeGetImplicitWindow(NumberedWindow<2>::kClassName), nullptr) << ending.name;
     }
 }
 
@@ -120,8 +91,8 @@ TEST_F(SessionEnd, TheRunEndsWith0WhenNoCloseHandlerEndsIt)
     for (const auto& c : cases) {
         SetUp();
         if (c.windowOpen)
-            LoggedWindow<2>::Open();
-        EXPECT_EQ(RunUntilItEnds([] { std::raise(SIGTERM); }), 0) << c.name;
+            NumberedWindow<2>::Open();
+        EXPECT_EQ(RunUntilTheRunEnds([] { std::raise(SIGTERM); }), 0) << c.name;
         EXPECT_EQ(gClosed, c.closed) << c.name;
     }
 }
@@ -131,9 +102,9 @@ TEST_F(SessionEnd, TheRunEndsWith0WhenNoCloseHandlerEndsIt)
 TEST_F(SessionEnd, AModalBoxUpDoesNotHoldTheEndBack)
 {
     gFirstQuitsWith = 0;
-    LoggedWindow<1>::Open();
+    NumberedWindow<1>::Open();
     bool boxReturned = false;
-    const Integer code = RunUntilItEnds([&boxReturned] {
+    const Integer code = RunUntilTheRunEnds([&boxReturned] {
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
         RuntimeMsgBox("left open");
         boxReturned = true;

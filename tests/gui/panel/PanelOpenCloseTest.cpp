@@ -3,11 +3,11 @@
 #include "platform/core/Application.h"
 #include "settings/SettingsModule.h"
 #include "tests/gui/panel/PanelFixture.h"
+#include "tests/support/RunUntilTheRunEnds.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSlider>
-#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -63,12 +63,7 @@ TEST_F(PanelOpenClose, ClosingThePanelOrEndingTheSessionSavesTheSettingsAndQuits
         ClickCheckbox(Widget<QWidget>("Checkbox1"));
         panel->SetTop(222);
         panel->SetLeft(33);
-        QTimer::singleShot(0, panel->NativeWindow(), [&ending, window = panel->NativeWindow()] { ending.end(window); });
-        QTimer failsafe;
-        failsafe.callOnTimeout([] { platform::RB_ApplicationQuit(99); });
-        failsafe.start(10000);
-        platform::RuntimeRun();
-        EXPECT_EQ(platform::RuntimeExit(), 0);
+        EXPECT_EQ(RunUntilTheRunEnds([&ending, window = panel->NativeWindow()] { ending.end(window); }), 0);
         EXPECT_EQ(platform::RuntimeGetImplicitWindow("Window1.Window1"), nullptr);
         const QByteArray saved = home.readSettings();
         EXPECT_TRUE(saved.contains("#Window1Position 222,33\n")) << saved.toStdString();
