@@ -10,6 +10,7 @@ which must have a window manager and a compositing manager (tests/support/with-x
 
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -144,13 +145,18 @@ class Home:
 class Orvane:
     """One run of the program: started, its panel found, and ended however the case ends it."""
 
-    def __init__(self, home, environment=None):
+    def __init__(self, home, environment=None, file_size_limit=None):
         self.home = home
         env = dict(os.environ, HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime,
                    **(environment or {}))
         self.log = open(os.path.join(home.root, "orvane.log"), "w+", encoding="utf-8")
+
+        def limit_file_size():  # as `ulimit -f` does, in the program's process alone
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, resource.RLIM_INFINITY))
+
         self.process = subprocess.Popen([ORVANE], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT,
+                                        preexec_fn=limit_file_size if file_size_limit is not None else None)
         self.panel = self.wait_for_window("Orvane")
 
     def windows(self, title):
@@ -190,12 +196,21 @@ class Orvane:
             info[key] = value.strip()
         return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
-    def click_checkbox(self):
+    def position(self):
+        """Where the panel's content area stands, as the settings file writes it: "top,left"."""
+        x, y, _, height = self.geometry()
+        return f"{y + height - PANEL_CONTENT_HEIGHT},{x}"
+
+    def click(self, point):
+        """Clicks at that point of the panel's content area."""
         x, y, _, height = self.geometry()
         # The content area is the bottom PANEL_CONTENT_HEIGHT pixels of the window; the menu bar is above it.
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
-        click_at(x + CHECKBOX[0], y + menu_bar + CHECKBOX[1])
+        click_at(x + point[0], y + menu_bar + point[1])
+
+    def click_checkbox(self):
+        self.click(CHECKBOX)
 
     def choose_menu_item(self, menu, index):
         """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's
@@ -228,11 +243,15 @@ class Orvane:
     def close(self):
         """Closes the panel through the window manager, as its close button does; the program must then end well."""
         run("wmctrl", "-i", "-c", self.panel)
-        try:
-            code = self.process.wait(timeout=SHOW_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure("orvane did not end when its panel was closed") from None
+        code = self.wait_for_end("when its panel was closed")
         check(code == 0, f"orvane ended with code {code} when its panel was closed")
+
+    def wait_for_end(self, when):
+        """The program's exit status once it has ended (minus the signal's number when a signal killed it)."""
+        try:
+            return self.process.wait(timeout=SHOW_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"orvane did not end {when}") from None
 
     def output(self):
         self.log.seek(0)
@@ -257,12 +276,12 @@ def run_case(function, screen):
     home = Home()
     runs = []
 
-    def start(lines, environment=None):
+    def start(lines, environment=None, file_size_limit=None):
         """Starts the program with these settings lines (None: the file as the last run left it) and, where given,
-        these further environment variables."""
+        these further environment variables and a limit in bytes on the size of the files it writes."""
         if lines is not None:
             home.write(lines)
-        runs.append(Orvane(home, environment))
+        runs.append(Orvane(home, environment, file_size_limit))
         return runs[-1]
 
     arguments = {"screen": screen, "start": start, "home": home}
