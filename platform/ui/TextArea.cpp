@@ -42,15 +42,34 @@ QString PositionText(const QTextEdit& edit)
     return edit.document()->toRawText();
 }
 
-// Places the cursor without moving the view, which QTextEdit would scroll to the cursor.
-void PlaceCursor(QTextEdit& edit, const QTextCursor& cursor)
+// Runs `change` without moving the view, which QTextEdit scrolls to its cursor when the cursor is placed and when
+// the text is first shown.
+template<class Change> void KeepingTheView(QTextEdit& edit, Change change)
 {
     QScrollBar* const bars[] = { edit.horizontalScrollBar(), edit.verticalScrollBar() };
     const int values[] = { bars[0]->value(), bars[1]->value() };
-    edit.setTextCursor(cursor);
+    change();
     bars[0]->setValue(values[0]);
     bars[1]->setValue(values[1]);
 }
+
+void PlaceCursor(QTextEdit& edit, const QTextCursor& cursor)
+{
+    KeepingTheView(edit, [&] { edit.setTextCursor(cursor); });
+}
+
+// A text area shows its text from where its view stands, wherever the cursor was placed before it was shown.
+class TextAreaWidget final : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        KeepingTheView(*this, [&] { QTextEdit::showEvent(event); });
+    }
+};
 
 // A character's font with what the format leaves open taken from the text's own font.
 QFont FontOf(const QTextCharFormat& format, const QTextEdit& edit)
@@ -123,7 +142,7 @@ template class ControlClass<TextArea, TextControl>;
 
 QWidget* TextArea::CreateWidget(QWidget* parent)
 {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new TextAreaWidget(parent);
     edit->setAcceptRichText(false);
     return edit;
 }
