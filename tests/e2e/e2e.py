@@ -148,7 +148,7 @@ class Orvane:
 
     def window(self, title):
         """The id of this run's visible window with exactly that title, or None."""
-        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
                     "^" + re.escape(title) + "$")
         ids = found.stdout.split()
         return ids[0] if ids else None
