@@ -8,6 +8,7 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/PrintedPdf.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -180,9 +181,18 @@ TEST_F(StyledTextPrinting, HeadingsPrintBoldAndBlueAndTheRestAsTheTextShows)
 
 TEST_F(StyledTextPrinting, ACancelledDialogGivesNoGraphics)
 {
-    ModalAnswer answer([](QWidget* dialog) { ModalAnswer::pressButton(dialog, "Cancel"); }, 2);
+    bool offersPageRange = true;
+    ModalAnswer answer(
+        [&](QWidget* dialog) {
+            // Every page is printed: the dialog offers no range that would not be kept to.
+            if (const auto* print = qobject_cast<QPrintDialog*>(dialog))
+                offersPageRange = print->testOption(QAbstractPrintDialog::PrintPageRange);
+            ModalAnswer::pressButton(dialog, "Cancel");
+        },
+        2);
     EXPECT_EQ(RuntimeOpenPrinterDialog(nullptr, nullptr), nullptr);
     EXPECT_EQ(answer.texts(), QStringList { "Print" }) << "the print dialog alone, no message";
+    EXPECT_FALSE(offersPageRange);
 }
 
 } // namespace
