@@ -56,10 +56,14 @@ def screen_size():
     return int(width), int(height)
 
 
+def region(x, y, width, height):
+    """The screen's pixels in that rectangle, as rows of red, green and blue bytes."""
+    return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                          capture_output=True, timeout=20, check=True).stdout
+
+
 def pixel(x, y):
-    out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
-                         capture_output=True, timeout=20, check=True).stdout
-    return tuple(out[:3])
+    return tuple(region(x, y, 1, 1)[:3])
 
 
 def near(a, b):
@@ -70,6 +74,15 @@ def blend(tint, darkness, under):
     """What the compositor shows: the tint at alpha darkness/255 over the pixel beneath."""
     alpha = darkness / 255
     return tuple(round(c * alpha + u * (1 - alpha)) for c, u in zip(tint, under))
+
+
+def wait_for_pixel(point, expected, what):
+    deadline = time.monotonic() + SHOW_TIMEOUT
+    seen = pixel(*point)
+    while not near(seen, expected) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        seen = pixel(*point)
+    check(near(seen, expected), f"{what}: expected about {expected} at {point} on the screen, saw {seen}")
 
 
 def screenshot(name):
@@ -90,12 +103,7 @@ class Screen:
         return pixel(*self.spot)
 
     def wait_for(self, expected, what):
-        deadline = time.monotonic() + SHOW_TIMEOUT
-        seen = self.read()
-        while not near(seen, expected) and time.monotonic() < deadline:
-            time.sleep(0.05)
-            seen = self.read()
-        check(near(seen, expected), f"{what}: expected about {expected} on the screen, saw {seen}")
+        wait_for_pixel(self.spot, expected, what)
 
     def stays(self, expected, what):
         time.sleep(QUIET_PERIOD)
@@ -178,12 +186,17 @@ class Orvane:
             info[key] = value.strip()
         return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
-    def click_checkbox(self):
+    def content_point(self, left, top):
+        """Where a point of the panel's content area is on the screen."""
         x, y, _, height = self.geometry()
         # The content area is the bottom PANEL_CONTENT_HEIGHT pixels of the window; the menu bar is above it.
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
-        run("xdotool", "mousemove", "--sync", str(x + CHECKBOX[0]), str(y + menu_bar + CHECKBOX[1]), "click", "1")
+        return x + left, y + menu_bar + top
+
+    def click_checkbox(self):
+        x, y = self.content_point(*CHECKBOX)
+        run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
     def choose_menu_item(self, menu, index):
         """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's
