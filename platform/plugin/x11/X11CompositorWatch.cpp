@@ -28,9 +28,10 @@ X11CompositorWatch::X11CompositorWatch(Token, xcb_connection_t* connection, xcb_
     m_selection = InternAtom(connection, selection.c_str());
     if (m_selection == XCB_ATOM_NONE)
         return;
-    // Asked for before the owner is read, so no change between the two goes unseen. Without XFixes the owner
-    // read now is all there is to know.
-    if (SelectOwnerChanges(screen->root))
+    // Changes are asked for before the owner is read, so none between the two goes unseen. Without XFixes the
+    // owner read now is all there is to know.
+    const bool watched = SelectOwnerChanges(screen->root);
+    if (watched)
         QCoreApplication::instance()->installNativeEventFilter(this);
     m_runs = SelectionOwner(connection, m_selection) != XCB_NONE;
 }
@@ -66,21 +67,23 @@ bool X11CompositorWatch::SelectOwnerChanges(xcb_window_t root)
     const xcb_query_extension_reply_t* const xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present)
         return false;
-    // A client states the XFixes version it speaks before its first XFixes request; selection events came with 1.
-    const Reply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(m_connection,
-        xcb_xfixes_query_version(m_connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION), nullptr));
-    if (!version || version->major_version < 1)
-        return false;
+    // The requests go out together and are answered in turn. A client states the XFixes version it speaks before
+    // its first other XFixes request; selection events came with version 1.
+    const auto versionCookie
+        = xcb_xfixes_query_version(m_connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION);
     const xcb_window_t window = xcb_generate_id(m_connection);
-    if (!Succeeded(m_connection,
-            xcb_create_window_checked(m_connection, 0, window, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                XCB_COPY_FROM_PARENT, 0, nullptr)))
-        return false;
-    m_window = XResource(m_connection, window, &xcb_destroy_window);
+    const auto windowMade = xcb_create_window_checked(
+        m_connection, 0, window, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     const uint32_t changes = XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
         | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
         | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE;
-    if (!Succeeded(m_connection, xcb_xfixes_select_selection_input_checked(m_connection, window, m_selection, changes)))
+    const auto selected = xcb_xfixes_select_selection_input_checked(m_connection, window, m_selection, changes);
+
+    const Reply<xcb_xfixes_query_version_reply_t> version(
+        xcb_xfixes_query_version_reply(m_connection, versionCookie, nullptr));
+    if (Succeeded(m_connection, windowMade))
+        m_window = XResource(m_connection, window, &xcb_destroy_window);
+    if (!Succeeded(m_connection, selected) || !version || version->major_version < 1 || !m_window.Id())
         return false;
     m_selectionNotify = static_cast<uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
     return true;

@@ -92,39 +92,47 @@ OverlayCreation X11Overlay::Create(const OverlayGeometry& geometry)
 
 bool X11Overlay::MakeWindow(xcb_screen_t* screen, const ArgbVisual& argb)
 {
-    // Each resource is owned only once the server has made it, so a failure frees exactly what exists.
     const xcb_colormap_t colormap = xcb_generate_id(m_connection);
-    if (!Succeeded(m_connection,
-            xcb_create_colormap_checked(m_connection, XCB_COLORMAP_ALLOC_NONE, colormap, screen->root, argb.visual)))
-        return false;
-    m_colormap = XResource(m_connection, colormap, &xcb_free_colormap);
-
+    const xcb_window_t window = xcb_generate_id(m_connection);
+    const xcb_render_picture_t picture = xcb_generate_id(m_connection);
     // A depth-32 window needs its own colormap and border pixel; the background pixel 0 is transparent, so the
     // server clears newly exposed parts to transparent.
     const QRect& place = m_placement.window;
-    const xcb_window_t window = xcb_generate_id(m_connection);
     const uint32_t mask
         = XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK | XCB_CW_COLORMAP;
     const uint32_t values[] = { 0, 0, 1, XCB_EVENT_MASK_EXPOSURE, colormap };
-    if (!Succeeded(m_connection,
-            xcb_create_window_checked(m_connection, 32, window, screen->root, static_cast<int16_t>(place.x()),
-                static_cast<int16_t>(place.y()), static_cast<uint16_t>(place.width()),
-                static_cast<uint16_t>(place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, argb.visual, mask, values)))
-        return false;
-    m_window = XResource(m_connection, window, &xcb_destroy_window);
 
-    // No input region at all: clicks and the pointer go to whatever lies below.
-    if (!Succeeded(m_connection,
-            xcb_shape_rectangles_checked(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-                window, 0, 0, 0, nullptr)))
-        return false;
-
-    const xcb_render_picture_t picture = xcb_generate_id(m_connection);
-    if (!Succeeded(
-            m_connection, xcb_render_create_picture_checked(m_connection, picture, window, argb.format, 0, nullptr)))
-        return false;
-    m_picture = XResource(m_connection, picture, &xcb_render_free_picture);
-    return true;
+    // The requests go out together and are checked in turn: the start-up waits for the server once, not four times.
+    // Each resource is owned only once the server has made it, so a failure frees exactly what exists.
+    struct Request
+    {
+        xcb_void_cookie_t cookie;
+        XResource* owner;
+        uint32_t id;
+        XResource::FreeFunction free;
+    };
+    const Request requests[] = {
+        { xcb_create_colormap_checked(m_connection, XCB_COLORMAP_ALLOC_NONE, colormap, screen->root, argb.visual),
+            &m_colormap, colormap, &xcb_free_colormap },
+        { xcb_create_window_checked(m_connection, 32, window, screen->root, static_cast<int16_t>(place.x()),
+              static_cast<int16_t>(place.y()), static_cast<uint16_t>(place.width()),
+              static_cast<uint16_t>(place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, argb.visual, mask, values),
+            &m_window, window, &xcb_destroy_window },
+        // No input region at all: clicks and the pointer go to whatever lies below.
+        { xcb_shape_rectangles_checked(
+              m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, 0, nullptr),
+            nullptr, 0, nullptr },
+        { xcb_render_create_picture_checked(m_connection, picture, window, argb.format, 0, nullptr), &m_picture,
+            picture, &xcb_render_free_picture },
+    };
+    bool made = true;
+    for (const Request& request : requests) {
+        if (!Succeeded(m_connection, request.cookie))
+            made = false;
+        else if (request.owner)
+            *request.owner = XResource(m_connection, request.id, request.free);
+    }
+    return made;
 }
 
 X11Overlay::~X11Overlay()
