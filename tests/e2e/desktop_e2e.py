@@ -90,7 +90,10 @@ def a_compositor_that_leaves_takes_the_tint_along_and_a_new_one_brings_it_back(s
     screen.wait_for(screen.desktop, "a new compositor")
 
     orvane = start(settings_lines(tint="Blue", darkness=230, glasses="Off", mode=1))
-    title = orvane.content_point(*TINT_COLOR_TITLE[:2]) + TINT_COLOR_TITLE[2:]
+    x, y, _, height = orvane.geometry()
+    # The content area is the bottom of the panel, below its menu bar.
+    left, top, width, title_height = TINT_COLOR_TITLE
+    title = (x + left, y + height - e2e.PANEL_CONTENT_HEIGHT + top, width, title_height)
     readable = region(*title)
     tinted = blend(BLUE, 230, screen.desktop)
     orvane.click_checkbox()

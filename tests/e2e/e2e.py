@@ -186,17 +186,12 @@ class Orvane:
             info[key] = value.strip()
         return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
-    def content_point(self, left, top):
-        """Where a point of the panel's content area is on the screen."""
+    def click_checkbox(self):
         x, y, _, height = self.geometry()
         # The content area is the bottom PANEL_CONTENT_HEIGHT pixels of the window; the menu bar is above it.
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
-        return x + left, y + menu_bar + top
-
-    def click_checkbox(self):
-        x, y = self.content_point(*CHECKBOX)
-        run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+        run("xdotool", "mousemove", "--sync", str(x + CHECKBOX[0]), str(y + menu_bar + CHECKBOX[1]), "click", "1")
 
     def choose_menu_item(self, menu, index):
         """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's
