@@ -64,10 +64,14 @@ def screen_size():
     return int(width), int(height)
 
 
+def region(x, y, width, height):
+    """The screen's pixels in that rectangle, as rows of red, green and blue bytes."""
+    return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                          capture_output=True, timeout=20, check=True).stdout
+
+
 def pixel(x, y):
-    out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
-                         capture_output=True, timeout=20, check=True).stdout
-    return tuple(out[:3])
+    return tuple(region(x, y, 1, 1)[:3])
 
 
 def near(a, b):
@@ -78,6 +82,15 @@ def blend(tint, darkness, under):
     """What the compositor shows: the tint at alpha darkness/255 over the pixel beneath."""
     alpha = darkness / 255
     return tuple(round(c * alpha + u * (1 - alpha)) for c, u in zip(tint, under))
+
+
+def wait_for_pixel(point, expected, what):
+    deadline = time.monotonic() + SHOW_TIMEOUT
+    seen = pixel(*point)
+    while not near(seen, expected) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        seen = pixel(*point)
+    check(near(seen, expected), f"{what}: expected about {expected} at {point} on the screen, saw {seen}")
 
 
 def screenshot(name):
@@ -98,12 +111,7 @@ class Screen:
         return pixel(*self.spot)
 
     def wait_for(self, expected, what):
-        deadline = time.monotonic() + SHOW_TIMEOUT
-        seen = self.read()
-        while not near(seen, expected) and time.monotonic() < deadline:
-            time.sleep(0.05)
-            seen = self.read()
-        check(near(seen, expected), f"{what}: expected about {expected} on the screen, saw {seen}")
+        wait_for_pixel(self.spot, expected, what)
 
     def stays(self, expected, what):
         time.sleep(QUIET_PERIOD)
