@@ -170,9 +170,14 @@ class Orvane:
     def windows(self, title):
         """The ids of this run's visible windows with exactly that title."""
         # --all: xdotool's conditions otherwise match any one of them, and every window of the run has its pid.
-        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
-                    "^" + re.escape(title) + "$")
-        return found.stdout.split()
+        # A window that goes while xdotool walks the tree ends the search with an X error (BadWindow) and the
+        # status of "none found": such a search is asked again, or a window still there would pass for gone.
+        for _ in range(20):
+            found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+                        "^" + re.escape(title) + "$")
+            if "X Error" not in found.stderr:
+                return found.stdout.split()
+        raise Failure(f"xdotool could not search the windows: {found.stderr.strip()}")
 
     def window(self, title):
         """The id of this run's visible window with exactly that title, or None."""
