@@ -69,25 +69,3 @@ void App::CreateWindow()
     const Integer height = ScreenAt(1)->AvailableHeight() + 50;
     ReportCreate(Plugin::Create(*OverlaySecond, left, top, width, height));
 }
-
-// The help, about, printing and update commands lead into windows that are not part of this program yet; they
-// take the command so that choosing them does nothing rather than falling through.
-bool App::_HelpShowHelp_Action()
-{
-    return true;
-}
-
-bool App::_HelpAbout_Action()
-{
-    return true;
-}
-
-bool App::_FilePrintHelp_Action()
-{
-    return true;
-}
-
-bool App::_CheckforUpdateCheckNow_Action()
-{
-    return true;
-}

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PluginEntryTable.h"
 #include "hotkeys/HotKeyModule.h"
+#include "info/MenuBar2.h"
 #include "platform/core/Application.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Delegate.h"
@@ -60,9 +61,13 @@ constexpr ClassEntry Classes[] = {
     { "directiveClass", "", nullptr },
     { "MenuBar1.MenuBar1", "MenuBar", nullptr },
     { "Window1.Window1", "Window", nullptr },
+    { "MenuBar2.MenuBar2", "MenuBar", nullptr },
+    { "Help.Help", "Window", nullptr },
     { "TintModule", "", nullptr },
     { "HotKeyModule", "", nullptr },
     { "HotKeyModule.MyEvents", "CarbonApplicationEventsMBS", nullptr },
+    { "AboutBox.AboutBox", "Window", nullptr },
+    { "selfTest.selfTest", "Window", nullptr },
 };
 
 // The plug-in parts that hold the classes the program uses, loaded by name in this order.
@@ -141,6 +146,8 @@ std::exception_ptr ExceptionHelper(void (*function)(void*), void* argument)
 void InitApplication()
 {
     platform::RuntimeInitExternalClasses();
+    // Every window shows the program's icon (app/icon, compiled in).
+    platform::RuntimeSetApplicationIcon(":/icon/orvane.png");
     LoadPluginEntryPoints();
     CreateAppObject();
     RegisterAppMenuHandlers();
@@ -177,6 +184,7 @@ void RegisterAppMenuHandlers()
 void ReleaseModuleGlobals()
 {
     Release(MenuBar1::sharedInstance);
+    Release(MenuBar2::sharedInstance);
     Release(SettingsModule::Directives);
     Release(SettingsModule::TintName);
     Release(SettingsModule::TintState);

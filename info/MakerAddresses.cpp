@@ -10,12 +10,24 @@ namespace {
 
 constexpr std::string_view kScheme = "http://";
 
-bool IsHostCharacter(char c)
+constexpr bool IsLetterOrDigit(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsPort(std::string_view digits)
+// A host name or an IPv4 address: letters, digits, dots and hyphens, not starting with a dot or a hyphen.
+constexpr bool IsHost(std::string_view host)
+{
+    if (host.empty() || host.front() == '.' || host.front() == '-')
+        return false;
+    for (const char c : host) {
+        if (!IsLetterOrDigit(c) && c != '.' && c != '-')
+            return false;
+    }
+    return true;
+}
+
+constexpr bool IsPort(std::string_view digits)
 {
     if (digits.empty() || digits.size() > 5)
         return false;
@@ -27,6 +39,35 @@ bool IsPort(std::string_view digits)
     }
     return port >= 1 && port <= 65535;
 }
+
+constexpr bool HasWebSiteForm(std::string_view address)
+{
+    if (!address.starts_with(kScheme))
+        return false;
+    address.remove_prefix(kScheme.size());
+    if (address.ends_with('/'))
+        address.remove_suffix(1);
+    const auto colon = address.find(':');
+    return IsHost(address.substr(0, colon)) && (colon == std::string_view::npos || IsPort(address.substr(colon + 1)));
+}
+
+// A plain address, local part "@" host: nothing that would add a subject or other fields to the "mailto:" link, or
+// end it early.
+constexpr bool HasEmailForm(std::string_view address)
+{
+    const auto at = address.find('@');
+    if (at == std::string_view::npos || at == 0)
+        return false;
+    for (const char c : address.substr(0, at)) {
+        if (!IsLetterOrDigit(c) && c != '.' && c != '_' && c != '+' && c != '-')
+            return false;
+    }
+    return IsHost(address.substr(at + 1));
+}
+
+// The values set when building are checked when building: a wrong one stops the build, not the link.
+static_assert(HasWebSiteForm(ORVANE_MAKER_WEBSITE), "ORVANE_MAKER_WEBSITE must be http://host or http://host:port");
+static_assert(HasEmailForm(ORVANE_MAKER_EMAIL), "ORVANE_MAKER_EMAIL must be a plain address: name@host");
 
 // The address without one trailing "/": the manifest and download paths are appended to it.
 platform::String WithoutTrailingSlash(platform::String address)
@@ -40,21 +81,7 @@ platform::String WithoutTrailingSlash(platform::String address)
 
 bool IsWebSite(const platform::String& address)
 {
-    std::string_view rest(address);
-    if (!rest.starts_with(kScheme))
-        return false;
-    rest.remove_prefix(kScheme.size());
-    if (rest.ends_with('/'))
-        rest.remove_suffix(1);
-    const auto colon = rest.find(':');
-    const std::string_view host = rest.substr(0, colon);
-    if (host.empty() || host.front() == '.' || host.front() == '-')
-        return false;
-    for (const char c : host) {
-        if (!IsHostCharacter(c))
-            return false;
-    }
-    return colon == std::string_view::npos || IsPort(rest.substr(colon + 1));
+    return HasWebSiteForm(address);
 }
 
 platform::String EmailLink()
@@ -64,9 +91,10 @@ platform::String EmailLink()
 
 platform::String WebSite()
 {
+    const platform::String builtIn = WithoutTrailingSlash(ORVANE_MAKER_WEBSITE);
     const char* replaced = std::getenv("ORVANE_WEBSITE");
     if (!replaced || !*replaced)
-        return ORVANE_MAKER_WEBSITE;
+        return builtIn;
     if (IsWebSite(replaced))
         return WithoutTrailingSlash(replaced);
     // Said once a run: the address is read at every use.
@@ -74,10 +102,10 @@ platform::String WebSite()
     if (!told) {
         std::fprintf(stderr,
             "orvane: ORVANE_WEBSITE=\"%s\" is not a web site of the form http://host[:port]; using %s\n", replaced,
-            ORVANE_MAKER_WEBSITE);
+            builtIn.c_str());
         told = true;
     }
-    return ORVANE_MAKER_WEBSITE;
+    return builtIn;
 }
 
 platform::String ManifestAddress()

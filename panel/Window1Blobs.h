@@ -2,7 +2,6 @@
 
 #include "ui/PropertyBlobBuilder.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -11,15 +10,6 @@
 namespace Window1Blobs {
 
 using namespace PropertyBlobBuilder;
-
-// Entries of several parts, back to back in the order given.
-template<std::size_t... N> constexpr auto Join(const Entries<N>&... parts)
-{
-    Entries<(N + ...)> joined {};
-    std::size_t at = 0;
-    ((std::ranges::copy(parts.entries, joined.entries.begin() + at), at += N), ...);
-    return joined;
-}
 
 constexpr auto kWindow = Freeze([] {
     return Blob(Int("Placement", 0), Int("Width", 300), Int("Height", 115), Int("MinWidth", 64), Int("MinHeight", 64),

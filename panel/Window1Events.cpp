@@ -1,4 +1,5 @@
 #include "hotkeys/HotKeyModule.h"
+#include "info/Help.h"
 #include "panel/Window1.h"
 #include "platform/core/Application.h"
 #include "settings/SettingsModule.h"
@@ -6,7 +7,7 @@
 #include <array>
 
 // The panel's own events: opening places it and registers the hot keys; closing saves the settings and ends the
-// program, whatever other windows are open.
+// program, whatever other windows are open; restoring it from the minimised state puts the help away.
 
 namespace {
 
@@ -48,4 +49,8 @@ void Window1::Event_Close()
     platform::RB_ApplicationQuit(0);
 }
 
-void Window1::Event_Restore() { }
+// Restoring the panel closes the help window; where none is open, naming it builds one, which closes at once.
+void Window1::Event_Restore()
+{
+    Help::ImplicitInstance()->Close();
+}

@@ -1,6 +1,5 @@
 #include "ui/MenuBar1.h"
 
-#include "platform/core/Application.h"
 #include "ui/MenuBuilder.h"
 
 #include <span>
@@ -61,10 +60,5 @@ void MenuBar1::Untitled3()
 
 std::shared_ptr<MenuBar1> MenuBar1::SharedInstance()
 {
-    if (!sharedInstance) {
-        auto bar = platform::RuntimeNewObject<MenuBar1>();
-        bar->Constructor();
-        sharedInstance = std::move(bar);
-    }
-    return sharedInstance;
+    return MenuBuilder::SharedInstance(sharedInstance);
 }

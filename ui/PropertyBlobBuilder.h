@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -169,6 +170,15 @@ template<std::size_t Count> struct Entries
 template<std::same_as<Entry>... E> constexpr Entries<sizeof...(E)> Blob(const E&... entries)
 {
     return Entries<sizeof...(E)> { { entries... } };
+}
+
+// Entries of several parts, back to back in the order given: runs that several blobs share are written once.
+template<std::size_t... N> constexpr Entries<(N + ...)> Join(const Entries<N>&... parts)
+{
+    Entries<(N + ...)> joined {};
+    std::size_t at = 0;
+    ((std::ranges::copy(parts.entries, joined.entries.begin() + at), at += N), ...);
+    return joined;
 }
 
 // A blob's bytes held in the program image; passes wherever a std::string_view is taken.

@@ -3,6 +3,9 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Exceptions.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace platform {
 
 namespace {
@@ -60,6 +63,15 @@ Integer Application::MinorVersion() const
 Integer Application::BugVersion() const
 {
     return ORVANE_VERSION_BUG;
+}
+
+bool RuntimeSetApplicationIcon(const String& imagePath)
+{
+    const QIcon icon(QString::fromStdString(imagePath));
+    if (icon.availableSizes().isEmpty())
+        return false;
+    QGuiApplication::setWindowIcon(icon);
+    return true;
 }
 
 void RuntimeInitExternalClasses()

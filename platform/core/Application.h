@@ -62,6 +62,10 @@ void RuntimeRun();
 // Ends the run with that exit code (the code RuntimeExit returns), also when asked before the loop runs.
 void RB_ApplicationQuit(Integer code);
 
+// Every window of the application shows this image as its icon from now on: an image file or a compiled-in
+// resource (":/..."). False, and nothing changes, when no image can be read there.
+bool RuntimeSetApplicationIcon(const String& imagePath);
+
 template<class T> std::shared_ptr<T> RuntimeNewObject()
 {
     return std::make_shared<T>();

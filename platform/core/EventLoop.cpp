@@ -1,9 +1,13 @@
 #include "platform/core/EventLoop.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/ProcessSignals.h"
+#include "platform/core/SessionEnd.h"
 
 #include <QApplication>
 #include <QThread>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace platform {
@@ -44,6 +48,28 @@ void EndRun(Integer code, bool failure)
         QCoreApplication::exit(state.exitCode);
 }
 
+// Qt's xcb platform calls exit(1) from inside the event loop when the X server goes away (a logout, a dropped remote
+// session). exit() would then run the destructors of static objects under the live event loop, this QApplication's
+// among them, with the connection to the server dead: the process would crash on its way out. Nothing can be shown
+// or asked of a server that has gone, so the process leaves at once instead, with the failed run's code, as other
+// toolkits do when their display goes. An ordinary end, through RuntimeExit, has let the application go already.
+void LeaveIfEndedDuringTheRun()
+{
+    if (!State().ownApplication)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Exit handlers run in the reverse order of their registration. So this one is registered when the application is
+// made, for an exit during start-up, and again as the event loop starts, to run before the destructors of what
+// start-up made (the windows, the application object).
+void GuardAgainstExitDuringTheRun()
+{
+    if (State().ownApplication)
+        std::atexit(LeaveIfEndedDuringTheRun);
+}
+
 } // namespace
 
 namespace detail {
@@ -66,14 +92,18 @@ void RuntimeInit()
     state.exitCode = 0;
     state.ended = false;
     state.failed = false;
+    // Before Qt starts: it may write caches too.
+    detail::IgnoreFileSizeLimitSignal();
     if (!QCoreApplication::instance()) {
         // No command line is read: the application sees its name alone. Qt keeps argc and argv for its lifetime.
         static int argc = 1;
         static char name[] = "orvane";
         static char* argv[] = { name, nullptr };
         state.ownApplication = std::make_unique<QApplication>(argc, argv);
+        GuardAgainstExitDuringTheRun();
     }
     KeepRunningWithoutWindows();
+    detail::WatchForTheEndOfTheSession();
 }
 
 Integer RuntimeExit()
@@ -90,6 +120,7 @@ void RuntimeRun()
     if (state.ended || !QCoreApplication::instance())
         return;
     KeepRunningWithoutWindows();
+    GuardAgainstExitDuringTheRun();
     const Integer code = QCoreApplication::exec();
     state.ended = true;
     if (!state.failed)

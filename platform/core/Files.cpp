@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -14,17 +17,40 @@ QString ToQt(const String& text)
     return QString::fromUtf8(text);
 }
 
+// A descriptor for reading the regular file at the path, or -1. Anything else counts as no file: a FIFO would block
+// the opening until some writer came (the start would hang before any window), a device could read forever, a
+// folder not at all. The type is checked on the opened file itself, so nothing can be swapped in between; the
+// non-blocking mode only keeps the opening of a FIFO from waiting, a regular file reads the same with it.
+int OpenRegularFile(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return -1;
+    struct stat status
+    { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 class FileTextInputStream final : public TextInputStream
 {
 public:
     explicit FileTextInputStream(const QString& path)
-        : m_file(path)
+        : m_path(path)
     { }
 
     bool Open()
     {
-        if (!m_file.open(QIODevice::ReadOnly))
+        const int descriptor = OpenRegularFile(m_path);
+        if (descriptor < 0)
             return false;
+        if (!m_file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(descriptor);
+            return false;
+        }
         // An editor's UTF-8 byte order mark is not part of the first line.
         static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
         if (m_file.peek(kByteOrderMark.size()) == kByteOrderMark)
@@ -54,6 +80,7 @@ public:
     void Close() override { m_file.close(); }
 
 private:
+    QString m_path;
     QFile m_file;
     bool m_failed = false;
 };

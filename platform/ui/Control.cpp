@@ -3,6 +3,7 @@
 #include "platform/ui/NativeText.h"
 #include "platform/ui/PropertyTable.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/XGeometry.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -27,20 +28,21 @@ struct Control::Native
 
 namespace {
 
-// The control's place inside the content area, one coordinate at a time as the blob gives them.
+// The control's place inside the content area, one coordinate at a time as the blob gives them, each saturated
+// into what X can address.
 template<int Which> void SetGeometryPart(Control& control, const PropertyValue& value)
 {
     QWidget* widget = control.Widget<QWidget>();
     QRect geometry = widget->geometry();
     const Integer v = AsInteger(value);
     if constexpr (Which == 0)
-        geometry.moveLeft(v);
+        geometry.moveLeft(detail::SaturatedCoordinate(v));
     else if constexpr (Which == 1)
-        geometry.moveTop(v);
+        geometry.moveTop(detail::SaturatedCoordinate(v));
     else if constexpr (Which == 2)
-        geometry.setWidth(v);
+        geometry.setWidth(detail::SaturatedExtent(v));
     else
-        geometry.setHeight(v);
+        geometry.setHeight(detail::SaturatedExtent(v));
     widget->setGeometry(geometry);
 }
 

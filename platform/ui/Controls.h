@@ -3,8 +3,12 @@
 #include "platform/ui/Control.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace platform {
+
+class Graphics;
+class StyledTextPrinter;
 
 namespace detail {
 template<class T> struct PropertyDef;
@@ -36,7 +40,9 @@ public:
 class TextControl : public PropertyClass<TextControl, Control>
 {
 public:
-    // In points (unit 0, the default, or 2) or pixels (unit 1); 0 is the system's size.
+    // Unit 0, the default, is the unit the windows are designed in, their pixels, so that a text sized in a design
+    // fits the control sized beside it (12 in unit 0 is 12 pixels, not the 16 that 12 points make on a 96-dpi
+    // screen); unit 1 is pixels too, unit 2 points. A size of 0 is the system's size.
     void SetTextSize(float size);
     void SetTextUnit(std::uint8_t unit);
 
@@ -197,6 +203,27 @@ public:
     void SetText(const String& text);
     // The distance of the lines, as a multiple of the font's line height.
     void SetLineSpacing(double spacing);
+
+    // The selection, in characters from the start of the text: where it starts and how many characters it holds
+    // (0: an insertion point there). Setting the start leaves an insertion point; setting the length selects from
+    // the start on. Values beyond the text are brought to its ends. A selection set by code leaves the view where
+    // it is.
+    Integer SelStart() const;
+    void SetSelStart(Integer start);
+    Integer SelLength() const;
+    void SetSelLength(Integer length);
+    // The style of the selection: bold when all of it is; the colour of its first character. At an insertion
+    // point, the style of what is typed there: the character's before it, or after it at the start of a line.
+    // Setting a style styles the selected characters, read-only or not and whatever the design's Styled says; at
+    // an insertion point, what is typed there next.
+    bool SelBold() const;
+    void SetSelBold(bool bold);
+    Color SelTextColor() const;
+    void SetSelTextColor(Color color);
+
+    // A printer of the text as it stands now, with its styles, laid out in lines `width` units wide for the
+    // graphics' pages.
+    std::shared_ptr<StyledTextPrinter> styledTextPrinter(std::shared_ptr<Graphics> graphics, Integer width) const;
 
     static const detail::PropertyDef<TextArea> kProperties[];
     static const EventSpec kEvents[];

@@ -11,12 +11,11 @@ using detail::PropertyDef;
 
 namespace {
 
-// The framework's text alignments: 0 default (left), 1 left, 2 centre, 3 right.
+// A label's text alignments: 0 left, 1 centre, 2 right; any other code reads as left.
 Qt::Alignment HorizontalAlignmentOf(Integer code)
 {
-    static constexpr Qt::AlignmentFlag kAlignments[]
-        = { Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight };
-    return code >= 0 && code < 4 ? kAlignments[code] : Qt::AlignLeft;
+    static constexpr Qt::AlignmentFlag kAlignments[] = { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight };
+    return code >= 0 && code < 3 ? kAlignments[code] : Qt::AlignLeft;
 }
 
 // A one-line label centres its text in its height; a multi-line one starts at its top.

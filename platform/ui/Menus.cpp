@@ -6,9 +6,11 @@
 #include "platform/ui/PropertyTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextEdit>
 
 namespace platform {
 
@@ -20,6 +22,35 @@ QKeySequence ShortcutOf(const String& text)
     QString keys = detail::ToQString(text);
     keys.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
     return QKeySequence(keys, QKeySequence::PortableText);
+}
+
+// The standard Edit items, by name, and what they do in the text area that has the focus when the application
+// takes no command of that name. A read-only text area lets its text be copied, and nothing else.
+struct StandardEditItem
+{
+    const char* name;
+    bool changesText;
+    void (*run)(QTextEdit& text);
+};
+
+constexpr StandardEditItem kStandardEditItems[] = {
+    { "EditUndo", true, [](QTextEdit& text) { text.undo(); } },
+    { "EditCut", true, [](QTextEdit& text) { text.cut(); } },
+    { "EditCopy", false, [](QTextEdit& text) { text.copy(); } },
+    { "EditPaste", true, [](QTextEdit& text) { text.paste(); } },
+    { "EditClear", true, [](QTextEdit& text) { text.textCursor().removeSelectedText(); } },
+    { "EditSelectAll", false, [](QTextEdit& text) { text.selectAll(); } },
+};
+
+void RunStandardEditItem(const String& name)
+{
+    auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+    if (!text)
+        return;
+    for (const auto& item : kStandardEditItems) {
+        if (detail::SameName(item.name, name) && !(item.changesText && text->isReadOnly()))
+            item.run(*text);
+    }
 }
 
 } // namespace
@@ -119,8 +150,12 @@ void MenuItem::Choose()
 {
     if (!m_children.empty())
         return;
-    if (const auto app = getAppObject())
-        app->RunMenuHandler(m_name);
+    const auto app = getAppObject();
+    if (app && app->RunMenuHandler(m_name))
+        return;
+    // Without a command of the application's, a standard Edit item does its usual work; so its shortcut, which
+    // reaches the menu before the text, still copies.
+    RunStandardEditItem(m_name);
 }
 
 template<class NativeContainer> void MenuItem::AddChildrenTo(NativeContainer* container) const

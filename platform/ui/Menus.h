@@ -13,7 +13,10 @@ namespace platform {
 
 // A menu item, a menu (an item with children) or a menu bar. One bar object can be shown by several windows:
 // each builds its QMenuBar from the same actions, so check marks agree. Choosing an item runs the application
-// handler bound to its name, whatever bar it belongs to; a menu, or an item whose name has no handler, runs nothing.
+// handler bound to its name, whatever bar it belongs to; a menu, or an item whose name has no handler, runs nothing
+// of the application's. The standard Edit items (EditUndo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll)
+// that the application does not handle act on the text area that has the focus, as a desktop's Edit menu does;
+// in a read-only one only Copy and Select All do anything.
 class MenuItem : public std::enable_shared_from_this<MenuItem>
 {
 public:

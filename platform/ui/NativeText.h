@@ -17,8 +17,14 @@ String FromQString(const QString& text);
 QString ToDisplayText(const String& text);
 String FromDisplayText(const QString& text);
 
+// Qt counts positions in a text in UTF-16 code units, the framework in characters: a character beyond the Basic
+// Multilingual Plane is two units. Positions outside the text are brought to its ends.
+int Utf16Position(const QString& text, Integer characters);
+Integer CharacterPosition(const QString& text, int utf16Position);
+
 // Alpha 0 is opaque in the framework's colours.
 QColor ToQColor(Color color);
+Color FromQColor(const QColor& color);
 
 // The font a text control shows: "System" (or no name) is the application's default font.
 QFont DesignFont(const QFont& base, const String& family);

@@ -49,13 +49,13 @@ void TextControl::ApplyTextSize()
 {
     QWidget* widget = Widget<QWidget>();
     QFont font = widget->font();
-    constexpr std::uint8_t kPixelUnit = 1;
+    constexpr std::uint8_t kPointUnit = 2;
     if (m_textSize <= 0)
         font.setPointSizeF(QFont().pointSizeF());
-    else if (m_textUnit == kPixelUnit)
-        font.setPixelSize(static_cast<int>(m_textSize + 0.5f));
-    else
+    else if (m_textUnit == kPointUnit)
         font.setPointSizeF(m_textSize);
+    else
+        font.setPixelSize(static_cast<int>(m_textSize + 0.5f));
     widget->setFont(font);
 }
 

@@ -1,10 +1,12 @@
 #include "platform/ui/Window.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/NativeText.h"
 #include "platform/ui/PropertyTable.h"
+#include "platform/ui/XGeometry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <vector>
@@ -39,6 +42,15 @@ void Forget(const Window* window)
 {
     auto& windows = OpenWindows();
     std::erase_if(windows, [window](const std::shared_ptr<Window>& open) { return open.get() == window; });
+}
+
+// At the end of the session every open window closes as its close button would close it, the newest first: the first
+// window, the program's main one, closes last, after the others have had their Close events.
+void CloseOpenWindows()
+{
+    const auto windows = OpenWindows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        (*window)->Close();
 }
 
 // The framework's screen coordinates put the main screen's top-left corner at 0,0.
@@ -110,15 +122,42 @@ struct Window::Impl
         return content->pos();
     }
 
-    // The Qt window's client geometry, whose top-left is what the window system is asked to keep. Raises
-    // NilObjectException once the Qt window has gone, as ContentPosition does.
-    void MoveContentTo(QPoint screenPosition)
+    // The Qt window's client geometry, whose top-left is what the window system is asked to keep; saturated into
+    // what X can address, whatever the position asked for. Raises NilObjectException once the Qt window has gone, as
+    // ContentPosition does.
+    void MoveContentTo(Integer left, Integer top)
     {
         if (!native)
             RaiseNilObjectException();
+        const QPoint shift = ScreenOrigin() - ContentOffset();
         QRect geometry = native->geometry();
-        geometry.moveTopLeft(screenPosition + ScreenOrigin() - ContentOffset());
+        geometry.moveTopLeft(QPoint(detail::SaturatedCoordinate(std::int64_t { left } + shift.x()),
+            detail::SaturatedCoordinate(std::int64_t { top } + shift.y())));
         native->setGeometry(geometry);
+    }
+
+    // Whether some of the title bar, the strip that the window manager's frame adds above the Qt window, lies on a
+    // screen: while it does, the user can drag the window back into view. Until the window has been framed the
+    // strip's height is not known, so a title bar of the style's height stands in for it.
+    bool TitleBarOnAScreen() const
+    {
+        const QRect client = native->geometry();
+        const QRect frame = native->frameGeometry();
+        const int height = client.top() > frame.top() ? client.top() - frame.top()
+                                                      : native->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QRect titleBar(frame.left(), client.top() - height, frame.width(), height);
+        const auto screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(),
+            [&titleBar](const QScreen* screen) { return screen->geometry().intersects(titleBar); });
+    }
+
+    // Where a window goes that was asked for no position: the window manager places it as it places any new window,
+    // on a screen, frame and all. Without one it stands at the main screen's top-left corner.
+    void LeavePlacementToTheWindowSystem()
+    {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            native->move(screen->availableGeometry().topLeft());
+        native->setAttribute(Qt::WA_Moved, false);
     }
 
     // The content area's top-left on the framework's screen.
@@ -132,10 +171,11 @@ struct Window::Impl
     // The content area's size; the design size once the Qt window has gone.
     QSize ContentSize() const { return content ? content->size() : QSize(width, height); }
 
-    // A design size (width, height, or one of their limits), taken at once by the Qt window while it is there.
+    // A design size (width, height, or one of their limits), saturated into what X can address, taken at once by
+    // the Qt window while it is there.
     void Resize(Integer Impl::*extent, Integer value)
     {
-        this->*extent = value;
+        this->*extent = detail::SaturatedExtent(value);
         if (native)
             ApplySize();
     }
@@ -294,6 +334,7 @@ void Window::Constructor()
     if (!self)
         throw RuntimeException("window \"" + m_fullClassName + "\" is not made by RuntimeNewObject");
     OpenWindows().push_back(self);
+    detail::SetSessionEndHandler(CloseOpenWindows);
     d->state = Impl::State::Building;
     try {
         Layout();
@@ -342,7 +383,7 @@ Integer Window::Top() const
 
 void Window::SetTop(Integer top)
 {
-    d->MoveContentTo(QPoint(Left(), top));
+    d->MoveContentTo(Left(), top);
 }
 
 Integer Window::Left() const
@@ -352,7 +393,7 @@ Integer Window::Left() const
 
 void Window::SetLeft(Integer left)
 {
-    d->MoveContentTo(QPoint(left, Top()));
+    d->MoveContentTo(left, Top());
 }
 
 Integer Window::Width() const
@@ -420,10 +461,13 @@ void Window::Show()
     if (!native || d->state == Impl::State::Closing || d->state == Impl::State::Closed)
         return;
     d->visible = true;
-    if (d->fullScreen)
+    if (d->fullScreen) {
         native->showFullScreen();
-    else
+    } else {
+        if (!native->testAttribute(Qt::WA_WState_Created) && !d->TitleBarOnAScreen())
+            d->LeavePlacementToTheWindowSystem();
         native->show();
+    }
     if (native->windowState() & Qt::WindowMinimized)
         native->setWindowState(native->windowState() & ~Qt::WindowMinimized);
     native->raise();

@@ -58,7 +58,9 @@ public:
     std::optional<PropertyType> PropertyTypeOf(const String& name) const override;
     void SetProperty(const String& name, const PropertyValue& value) override;
 
-    // Shows the window, restored if it was minimised, in front.
+    // Shows the window, restored if it was minimised, in front. A window shown for the first time at a place where
+    // no part of its title bar would be on any screen (a screen unplugged since its position was saved) is placed
+    // where the window system places a new window instead; a place partly on a screen stays as it is.
     void Show();
     // Raises Close (Event_Close), then the window goes: it is no longer found by RuntimeGetImplicitWindow and its
     // Qt window is deleted once control returns to the event loop. Safe to call from inside the window's own

@@ -10,6 +10,7 @@ which must have a window manager and a compositing manager (tests/support/with-x
 
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -51,15 +52,26 @@ def run(*args, timeout=20):
     return subprocess.run(args, capture_output=True, text=True, timeout=timeout, check=False)
 
 
+def click_at(x, y):
+    """Moves the pointer to x, y and clicks there. xdotool's --sync waits for the pointer to move, which it never
+    does when it is there already (a second click on the same spot): it is first put one pixel aside."""
+    run("xdotool", "mousemove", str(x - 1), str(y - 1))
+    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
 def screen_size():
     width, height = run("xdotool", "getdisplaygeometry").stdout.split()
     return int(width), int(height)
 
 
+def region(x, y, width, height):
+    """The screen's pixels in that rectangle, as rows of red, green and blue bytes."""
+    return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                          capture_output=True, timeout=20, check=True).stdout
+
+
 def pixel(x, y):
-    out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
-                         capture_output=True, timeout=20, check=True).stdout
-    return tuple(out[:3])
+    return tuple(region(x, y, 1, 1)[:3])
 
 
 def near(a, b):
@@ -70,6 +82,15 @@ def blend(tint, darkness, under):
     """What the compositor shows: the tint at alpha darkness/255 over the pixel beneath."""
     alpha = darkness / 255
     return tuple(round(c * alpha + u * (1 - alpha)) for c, u in zip(tint, under))
+
+
+def wait_for_pixel(point, expected, what):
+    deadline = time.monotonic() + SHOW_TIMEOUT
+    seen = pixel(*point)
+    while not near(seen, expected) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        seen = pixel(*point)
+    check(near(seen, expected), f"{what}: expected about {expected} at {point} on the screen, saw {seen}")
 
 
 def screenshot(name):
@@ -90,12 +111,7 @@ class Screen:
         return pixel(*self.spot)
 
     def wait_for(self, expected, what):
-        deadline = time.monotonic() + SHOW_TIMEOUT
-        seen = self.read()
-        while not near(seen, expected) and time.monotonic() < deadline:
-            time.sleep(0.05)
-            seen = self.read()
-        check(near(seen, expected), f"{what}: expected about {expected} on the screen, saw {seen}")
+        wait_for_pixel(self.spot, expected, what)
 
     def stays(self, expected, what):
         time.sleep(QUIET_PERIOD)
@@ -137,20 +153,35 @@ class Home:
 class Orvane:
     """One run of the program: started, its panel found, and ended however the case ends it."""
 
-    def __init__(self, home, environment=None):
+    def __init__(self, home, environment=None, file_size_limit=None):
         self.home = home
         env = dict(os.environ, HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime,
                    **(environment or {}))
         self.log = open(os.path.join(home.root, "orvane.log"), "w+", encoding="utf-8")
+
+        def limit_file_size():  # as `ulimit -f` does, in the program's process alone
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, resource.RLIM_INFINITY))
+
         self.process = subprocess.Popen([ORVANE], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT,
+                                        preexec_fn=limit_file_size if file_size_limit is not None else None)
         self.panel = self.wait_for_window("Orvane")
+
+    def windows(self, title):
+        """The ids of this run's visible windows with exactly that title."""
+        # --all: xdotool's conditions otherwise match any one of them, and every window of the run has its pid.
+        # A window that goes while xdotool walks the tree ends the search with an X error (BadWindow) and the
+        # status of "none found": such a search is asked again, or a window still there would pass for gone.
+        for _ in range(20):
+            found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+                        "^" + re.escape(title) + "$")
+            if "X Error" not in found.stderr:
+                return found.stdout.split()
+        raise Failure(f"xdotool could not search the windows: {found.stderr.strip()}")
 
     def window(self, title):
         """The id of this run's visible window with exactly that title, or None."""
-        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
-                    "^" + re.escape(title) + "$")
-        ids = found.stdout.split()
+        ids = self.windows(title)
         return ids[0] if ids else None
 
     def wait_for_window(self, title):
@@ -178,12 +209,21 @@ class Orvane:
             info[key] = value.strip()
         return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
-    def click_checkbox(self):
+    def position(self):
+        """Where the panel's content area stands, as the settings file writes it: "top,left"."""
+        x, y, _, height = self.geometry()
+        return f"{y + height - PANEL_CONTENT_HEIGHT},{x}"
+
+    def click(self, point):
+        """Clicks at that point of the panel's content area."""
         x, y, _, height = self.geometry()
         # The content area is the bottom PANEL_CONTENT_HEIGHT pixels of the window; the menu bar is above it.
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
-        run("xdotool", "mousemove", "--sync", str(x + CHECKBOX[0]), str(y + menu_bar + CHECKBOX[1]), "click", "1")
+        click_at(x + point[0], y + menu_bar + point[1])
+
+    def click_checkbox(self):
+        self.click(CHECKBOX)
 
     def choose_menu_item(self, menu, index):
         """Chooses the item at the 0-based index of the panel's menu of that title, as a person does: the menu's
@@ -193,13 +233,13 @@ class Orvane:
         menu_bar = height - PANEL_CONTENT_HEIGHT
         check(menu_bar > 0, f"the panel is {height} pixels high: no room for a menu bar above its content")
         if menu in OVERFLOW_MENUS:
-            run("xdotool", "mousemove", "--sync", str(x + width - 7), str(y + menu_bar // 2), "click", "1")
+            click_at(x + width - 7, y + menu_bar // 2)
             time.sleep(0.3)  # the overflow menu opens
             run("xdotool", "key", *["Down"] * (OVERFLOW_MENUS.index(menu) + 1), "Right")
             time.sleep(0.3)  # the menu opens with its first item active
             run("xdotool", "key", *["Down"] * index, "Return")
             return
-        run("xdotool", "mousemove", "--sync", str(x + MENU_TITLE_X[menu]), str(y + menu_bar // 2), "click", "1")
+        click_at(x + MENU_TITLE_X[menu], y + menu_bar // 2)
         time.sleep(0.3)  # the menu opens
         run("xdotool", "key", *["Down"] * (index + 1), "Return")
 
@@ -216,11 +256,15 @@ class Orvane:
     def close(self):
         """Closes the panel through the window manager, as its close button does; the program must then end well."""
         run("wmctrl", "-i", "-c", self.panel)
-        try:
-            code = self.process.wait(timeout=SHOW_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure("orvane did not end when its panel was closed") from None
+        code = self.wait_for_end("when its panel was closed")
         check(code == 0, f"orvane ended with code {code} when its panel was closed")
+
+    def wait_for_end(self, when):
+        """The program's exit status once it has ended (minus the signal's number when a signal killed it)."""
+        try:
+            return self.process.wait(timeout=SHOW_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"orvane did not end {when}") from None
 
     def output(self):
         self.log.seek(0)
@@ -245,12 +289,12 @@ def run_case(function, screen):
     home = Home()
     runs = []
 
-    def start(lines, environment=None):
+    def start(lines, environment=None, file_size_limit=None):
         """Starts the program with these settings lines (None: the file as the last run left it) and, where given,
-        these further environment variables."""
+        these further environment variables and a limit in bytes on the size of the files it writes."""
         if lines is not None:
             home.write(lines)
-        runs.append(Orvane(home, environment))
+        runs.append(Orvane(home, environment, file_size_limit))
         return runs[-1]
 
     arguments = {"screen": screen, "start": start, "home": home}

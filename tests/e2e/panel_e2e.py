@@ -7,7 +7,7 @@
 import sys
 
 import e2e
-from e2e import HOT_KEYS, Orvane, blend, case, settings_lines
+from e2e import HOT_KEYS, Orvane, blend, case, check, settings_lines
 
 TINTS = {"Blue": (0, 0, 127), "Pink": (127, 0, 0)}
 
@@ -93,6 +93,18 @@ def saved_state_comes_back_at_the_next_start(screen, start, home):
 
     start(None)
     screen.stays(screen.desktop, "a saved \"Off\" at the next start")
+
+
+@case
+def a_panel_saved_off_the_screen_opens_on_it_and_is_saved_where_it_opened(screen, start, home):
+    orvane = start(settings_lines(position="5000,5000"))
+    x, y, width, height = orvane.geometry()
+    screen_width, screen_height = e2e.screen_size()
+    check(0 <= x and x + width <= screen_width and 0 <= y and y + height <= screen_height,
+          f"the panel opened at {x},{y}, {width}x{height}, not wholly on the {screen_width}x{screen_height} screen")
+    position = orvane.position()
+    orvane.close()
+    home.expect_settings(settings_lines(position=position), "after closing the panel where it opened")
 
 
 if __name__ == "__main__":

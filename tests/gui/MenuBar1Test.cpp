@@ -4,6 +4,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PropertyBlob.h"
 #include "platform/ui/Window.h"
+#include "tests/support/MenuAction.h"
 #include "ui/PropertyBlobBuilder.h"
 #include "ui/WindowClass.h"
 
@@ -61,20 +62,6 @@ public:
         });
     }
 };
-
-// The window's own Qt action for the item with that caption in the menu with that title.
-QAction* ActionIn(const Window& window, const QString& menuTitle, const QString& itemText)
-{
-    for (QAction* menuAction : window.NativeWindow()->menuBar()->actions()) {
-        if (menuAction->text() != menuTitle || !menuAction->menu())
-            continue;
-        for (QAction* item : menuAction->menu()->actions()) {
-            if (item->text() == itemText)
-                return item;
-        }
-    }
-    return nullptr;
-}
 
 class MainMenuBar : public ::testing::Test
 {
@@ -187,8 +174,8 @@ TEST_F(MainMenuBar, EveryWindowShowingTheBarShowsItsCheckMarks)
 
     MenuBar1::SharedInstance()->_Lookup("ShortcutOptionsOptionz")->SetChecked(true);
     for (const Window* window : { static_cast<Window*>(first.get()), static_cast<Window*>(second.get()) }) {
-        const QAction* optionz = ActionIn(*window, "Shortcut Options", "Option-z");
-        const QAction* optionx = ActionIn(*window, "Shortcut Options", "Option-x");
+        const QAction* optionz = MenuAction(window->NativeWindow(), "Shortcut Options", "Option-z");
+        const QAction* optionx = MenuAction(window->NativeWindow(), "Shortcut Options", "Option-x");
         ASSERT_TRUE(optionz && optionx) << window->FullClassName();
         EXPECT_TRUE(optionz->isChecked()) << window->FullClassName();
         EXPECT_FALSE(optionx->isChecked()) << window->FullClassName();
@@ -215,9 +202,10 @@ TEST_F(MainMenuBar, ChoosingAnItemRunsTheHandlerBoundToItsNameAndAMenuRunsNothin
         std::vector<std::string> ran;
     };
     const Case cases[] = {
-        { "item chosen in the window's menu", [&] { ActionIn(*window, "File", "Print Help")->trigger(); },
-            { "FilePrintHelp" } },
-        { "AppleMenuItem chosen", [&] { ActionIn(*window, "Help ", "About...")->trigger(); }, { "HelpAbout" } },
+        { "item chosen in the window's menu",
+            [&] { MenuAction(window->NativeWindow(), "File", "Print Help")->trigger(); }, { "FilePrintHelp" } },
+        { "AppleMenuItem chosen", [&] { MenuAction(window->NativeWindow(), "Help ", "About...")->trigger(); },
+            { "HelpAbout" } },
         { "a menu", [&] { bar->_Lookup("FileMenu")->Choose(); }, {} },
         { "an item without a handler", [&] { bar->_Lookup("CheckforUpdateCheckNow")->Choose(); }, {} },
         { "same name in another bar", [&] { otherPrint->Choose(); }, { "FilePrintHelp" } },

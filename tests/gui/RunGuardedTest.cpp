@@ -2,6 +2,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/RunUntilTheRunEnds.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,13 +38,7 @@ ModalAnswer PressOk(int times = 1)
 Integer RunLoop(const std::function<void()>& inLoop)
 {
     RuntimeInit();
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { RB_ApplicationQuit(99); });
-    watchdog.start(10000);
-    QTimer::singleShot(0, inLoop);
-    RuntimeRun();
-    return RuntimeExit();
+    return RunUntilTheRunEnds(inLoop);
 }
 
 class RunGuardedTest : public ::testing::Test

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -270,7 +271,7 @@ TEST_F(WindowConstruction, ControlsStandWhereDesignedAndNoDesignValueRunsAHandle
     EXPECT_EQ(window->Get<TextArea>("Help")->Text(), kHelpText);
     const auto heading = window->Get<Label>("Heading");
     EXPECT_EQ(heading->Text(), "About <b>Orvane</b>");
-    EXPECT_EQ(heading->NativeWidget()->font().pointSizeF(), 30.0);
+    EXPECT_EQ(heading->NativeWidget()->font().pixelSize(), 30) << "the default unit is the design's pixels";
     EXPECT_TRUE(heading->NativeWidget()->font().bold());
 }
 
@@ -436,6 +437,64 @@ TEST_F(WindowConstruction, AHandlerThatDoesNotFitItsEventIsRefused)
     EXPECT_THROW(RuntimeAddEventHandler(*swatch, "Action", wrongArguments), RuntimeException);
     // Each event takes one handler: the Open event has one already.
     EXPECT_THROW(RuntimeAddEventHandler(*swatch, "open", wrongArguments), RuntimeException);
+}
+
+// Positions and sizes beyond what X can address (a hand-edited settings file, a damaged design) saturate at its
+// limits instead of overflowing Qt's geometry sums or asking for a window no server can show. The sanitizer build
+// fails on any overflow on the way.
+TEST_F(WindowConstruction, PositionsAndSizesSaturateAtWhatXCanAddress)
+{
+    const auto window = TestWindow::ImplicitInstance();
+    // Hidden, so that no size below makes a backing store.
+    window->SetVisible(false);
+    const auto swatch = window->Get<Rectangle>("Swatch");
+    struct Setter
+    {
+        const char* name;
+        void (*set)(Window& window, Control& control, Integer value);
+        Integer (*get)(const Window& window, const Control& control);
+        bool extent; // a size (0 to 32767) rather than a position (-32767 to 32767)
+    };
+    const Setter setters[] = {
+        { "window Left", [](Window& w, Control&, Integer v) { w.SetLeft(v); },
+            [](const Window& w, const Control&) { return w.Left(); }, false },
+        { "window Top", [](Window& w, Control&, Integer v) { w.SetTop(v); },
+            [](const Window& w, const Control&) { return w.Top(); }, false },
+        { "window Width", [](Window& w, Control&, Integer v) { w.SetWidth(v); },
+            [](const Window& w, const Control&) { return w.Width(); }, true },
+        { "window Height", [](Window& w, Control&, Integer v) { w.SetHeight(v); },
+            [](const Window& w, const Control&) { return w.Height(); }, true },
+        { "control Left", [](Window&, Control& c, Integer v) { c.SetProperty("Left", v); },
+            [](const Window&, const Control& c) { return c.Left(); }, false },
+        { "control Top", [](Window&, Control& c, Integer v) { c.SetProperty("Top", v); },
+            [](const Window&, const Control& c) { return c.Top(); }, false },
+        { "control Width", [](Window&, Control& c, Integer v) { c.SetProperty("Width", v); },
+            [](const Window&, const Control& c) { return c.Width(); }, true },
+        { "control Height", [](Window&, Control& c, Integer v) { c.SetProperty("Height", v); },
+            [](const Window&, const Control& c) { return c.Height(); }, true },
+    };
+    const struct
+    {
+        Integer value;
+        Integer position, extent;
+    } values[] = {
+        { INT_MAX, 32767, 32767 },
+        { INT_MIN, -32767, 0 },
+        { 1000000000, 32767, 32767 },
+        { -1000000000, -32767, 0 },
+        { 1234, 1234, 1234 },
+        { -1234, -1234, 0 },
+    };
+    for (const auto& setter : setters) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(setter.name) + " " + std::to_string(v.value));
+            setter.set(*window, *swatch, v.value);
+            EXPECT_EQ(setter.get(*window, *swatch), setter.extent ? v.extent : v.position);
+            const QRect native = window->NativeWindow()->geometry();
+            EXPECT_TRUE(QRect(-32767, -32767, 2 * 32767 + 1, 2 * 32767 + 1).contains(native.topLeft()));
+            EXPECT_LE(std::max(native.width(), native.height()), 32767);
+        }
+    }
 }
 
 } // namespace

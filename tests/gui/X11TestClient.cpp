@@ -94,6 +94,19 @@ QColor X11TestClient::RootPixel(int x, int y) const
     return QColor(data[2], data[1], data[0]);
 }
 
+QRect X11TestClient::WindowGeometry(xcb_window_t window) const
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    if (!geometry)
+        return {};
+    const Reply<xcb_translate_coordinates_reply_t> root(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0), nullptr));
+    if (!root)
+        return {};
+    return QRect(root->dst_x, root->dst_y, geometry->width, geometry->height);
+}
+
 bool RunTool(const QString& program, const QStringList& arguments)
 {
     return QProcess::execute(program, arguments) == 0;

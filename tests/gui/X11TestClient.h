@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -31,6 +32,8 @@ public:
 
     // The screen's pixel at that root position, as the compositor left it.
     QColor RootPixel(int x, int y) const;
+    // Where a window of any client lies, in root coordinates; empty when there is no such window.
+    QRect WindowGeometry(xcb_window_t window) const;
 
 private:
     xcb_connection_t* m_connection = nullptr;

@@ -52,14 +52,15 @@ TEST(ApplicationMenuTest, AHandlerIsBoundToItsItemNameAndTheLastBindingWins)
     }
 }
 
-TEST(ApplicationMenuTest, VersionValuesComeFromTheBuild)
+// The project's version, as CMake gives it to this test: the values are never typed a second time.
+TEST(ApplicationMenuTest, VersionValuesComeFromTheProjectVersion)
 {
     const Application app;
-    EXPECT_EQ(app.LongVersion(), "1.0.0");
-    EXPECT_EQ(app.ShortVersion(), "1.0.0");
-    EXPECT_EQ(app.MajorVersion(), 1);
-    EXPECT_EQ(app.MinorVersion(), 0);
-    EXPECT_EQ(app.BugVersion(), 0);
+    EXPECT_EQ(app.LongVersion(), ORVANE_PROJECT_VERSION);
+    EXPECT_EQ(app.ShortVersion(), ORVANE_PROJECT_VERSION);
+    EXPECT_EQ(std::to_string(app.MajorVersion()) + "." + std::to_string(app.MinorVersion()) + "."
+            + std::to_string(app.BugVersion()),
+        ORVANE_PROJECT_VERSION);
 }
 
 } // namespace

@@ -1,38 +1,11 @@
 #include "info/MakerAddresses.h"
 
-#include <cstdlib>
+#include "tests/support/ScopedVariable.h"
+
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace {
-
-// ORVANE_WEBSITE for the test's lifetime, restored (or removed) afterwards.
-class WebSiteVariable
-{
-public:
-    explicit WebSiteVariable(const char* value)
-    {
-        if (const char* old = std::getenv("ORVANE_WEBSITE"))
-            m_old = old;
-        if (value)
-            setenv("ORVANE_WEBSITE", value, 1);
-        else
-            unsetenv("ORVANE_WEBSITE");
-    }
-    ~WebSiteVariable()
-    {
-        if (m_old)
-            setenv("ORVANE_WEBSITE", m_old->c_str(), 1);
-        else
-            unsetenv("ORVANE_WEBSITE");
-    }
-    WebSiteVariable(const WebSiteVariable&) = delete;
-    WebSiteVariable& operator=(const WebSiteVariable&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
 
 struct WebSiteCase
 {
@@ -61,19 +34,19 @@ TEST(MakerAddresses, EnvironmentReplacesTheWebSiteOnlyWhenItIsOne)
 {
     std::string builtIn;
     {
-        const WebSiteVariable none(nullptr);
+        const ScopedVariable none("ORVANE_WEBSITE", nullptr);
         builtIn = MakerAddresses::WebSite();
         EXPECT_TRUE(MakerAddresses::IsWebSite(builtIn)) << builtIn;
         EXPECT_NE(builtIn.find(".example"), std::string::npos) << "the default must never resolve: " << builtIn;
     }
     {
-        const WebSiteVariable mirror("http://127.0.0.1:4711/");
+        const ScopedVariable mirror("ORVANE_WEBSITE", "http://127.0.0.1:4711/");
         EXPECT_EQ(MakerAddresses::WebSite(), "http://127.0.0.1:4711");
         EXPECT_EQ(MakerAddresses::ManifestAddress(), "http://127.0.0.1:4711/Updates/orvane.xml");
         EXPECT_EQ(MakerAddresses::DownloadAddress().rfind("http://127.0.0.1:4711/", 0), 0u);
     }
     {
-        const WebSiteVariable bad("ftp://mirror.example/files");
+        const ScopedVariable bad("ORVANE_WEBSITE", "ftp://mirror.example/files");
         EXPECT_EQ(MakerAddresses::WebSite(), builtIn);
     }
     EXPECT_EQ(MakerAddresses::EmailLink().rfind("mailto:", 0), 0u);

@@ -8,10 +8,14 @@
 #include "tests/support/TempHome.h"
 
 #include <QDir>
+#include <QFile>
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Color;
 using platform::Integer;
@@ -293,6 +297,44 @@ TEST_F(SettingsFile, AHostileFileNeverStopsTheProgramFromStarting)
         SCOPED_TRACE(f.what);
         ASSERT_NO_THROW(LoadFrom(f.content));
         f.check(Loaded());
+    }
+}
+
+// Only a regular file holds settings: anything else at its path counts as no file, and the start never waits on it. A
+// FIFO would block the opening until some writer came; a device can be read forever.
+TEST_F(SettingsFile, AnythingButARegularFileCountsAsNoFile)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QByteArray& path)> make;
+        Values expected;
+    };
+    const Case cases[] = {
+        { "a FIFO", [](const QByteArray& path) { ASSERT_EQ(::mkfifo(path, 0600), 0); }, Defaults },
+        { "a folder", [](const QByteArray& path) { ASSERT_EQ(::mkdir(path, 0700), 0); }, Defaults },
+        { "a link to a device without end", [](const QByteArray& path) { ASSERT_EQ(::symlink("/dev/zero", path), 0); },
+            Defaults },
+        { "a link to a regular file is read",
+            [this](const QByteArray& path) {
+                const QByteArray target = path + ".real";
+                home.writeSettings("#Darkness 40\n");
+                ASSERT_EQ(std::rename(path, target), 0);
+                ASSERT_EQ(::symlink(target, path), 0);
+            },
+            { .darkness = 40 } },
+    };
+    const QByteArray path = QFile::encodeName(home.settingsPath());
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.what);
+        std::remove(path);
+        c.make(path);
+        // A start that hangs ends this test with SIGALRM instead of leaving it to the test runner's timeout.
+        ::alarm(10);
+        SettingsModule::LoadSettings();
+        ::alarm(0);
+        EXPECT_EQ(Loaded(), c.expected);
     }
 }
 

@@ -17,11 +17,11 @@ uint16_t To16Bit(double unit)
 
 } // namespace
 
-X11RenderContext::X11RenderContext(xcb_connection_t* connection, xcb_render_picture_t picture, int width, int height)
+X11RenderContext::X11RenderContext(
+    xcb_connection_t* connection, xcb_render_picture_t picture, const X11Placement& placement)
     : m_connection(connection)
     , m_picture(picture)
-    , m_width(width)
-    , m_height(height)
+    , m_placement(placement)
 { }
 
 void X11RenderContext::ClearRect(const CGRectMBS& rect)
@@ -72,10 +72,11 @@ void X11RenderContext::Draw(uint8_t op, const xcb_render_color_t& color, const C
 {
     if (!m_connection)
         return;
-    const PixelRect pixels = ToPixelRect(rect, m_width, m_height);
+    // Only what lies on the window is drawn: the rest of the overlay is off the screen.
+    const PixelRect pixels = m_placement.Pixels(rect);
     if (pixels.width == 0)
         return;
-    // The overlay's size is limited to 16-bit values, and the rectangle is clipped to it.
+    // The window's size is limited to 16-bit values, and the rectangle is clipped to it.
     const Operation operation { op, color,
         { static_cast<int16_t>(pixels.x), static_cast<int16_t>(pixels.y), static_cast<uint16_t>(pixels.width),
             static_cast<uint16_t>(pixels.height) } };
@@ -102,12 +103,15 @@ void X11RenderContext::Send(const Operation& operation)
 
 void X11RenderContext::SendBase()
 {
-    Send({ XCB_RENDER_PICT_OP_SRC, m_base, { 0, 0, static_cast<uint16_t>(m_width), static_cast<uint16_t>(m_height) } });
+    const QRect& window = m_placement.window;
+    Send({ XCB_RENDER_PICT_OP_SRC, m_base,
+        { 0, 0, static_cast<uint16_t>(window.width()), static_cast<uint16_t>(window.height()) } });
 }
 
 bool X11RenderContext::CoversWindow(const xcb_rectangle_t& rect) const
 {
-    return rect.x == 0 && rect.y == 0 && rect.width == m_width && rect.height == m_height;
+    return rect.x == 0 && rect.y == 0 && rect.width == m_placement.window.width()
+        && rect.height == m_placement.window.height();
 }
 
 } // namespace platform::x11

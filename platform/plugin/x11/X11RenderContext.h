@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/plugin/Overlay.h"
+#include "platform/plugin/x11/X11Placement.h"
 
 #include <vector>
 #include <xcb/render.h>
@@ -15,7 +16,8 @@ namespace platform::x11 {
 class X11RenderContext final : public CGContextMBS
 {
 public:
-    X11RenderContext(xcb_connection_t* connection, xcb_render_picture_t picture, int width, int height);
+    // Draws in the overlay's own coordinates on the picture of the window placed so.
+    X11RenderContext(xcb_connection_t* connection, xcb_render_picture_t picture, const X11Placement& placement);
 
     void ClearRect(const CGRectMBS& rect) override;
     void SetRGBFillColor(double red, double green, double blue, double alpha) override;
@@ -44,8 +46,7 @@ private:
 
     xcb_connection_t* m_connection;
     xcb_render_picture_t m_picture;
-    int m_width;
-    int m_height;
+    X11Placement m_placement;
     // Opaque black, premultiplied, until a fill colour is set.
     xcb_render_color_t m_fill { 0, 0, 0, 0xffff };
     // The whole window holds m_base, with m_sinceBase drawn over it; what is not sent yet is m_pending, after

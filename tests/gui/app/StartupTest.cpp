@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/PluginEntryTable.h"
 #include "hotkeys/HotKeyModule.h"
+#include "info/MenuBar2.h"
 #include "platform/core/Application.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
@@ -18,6 +19,9 @@
 #include "tint/TintModule.h"
 #include "ui/MenuBar1.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPrintDialog>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -164,7 +168,8 @@ TEST(DefineClasses, FrameworkThenPluginThenOwnEachBaseBeforeItsClass)
     }
     const std::vector<std::string> framework = { "Application", "Window", "MenuBar", "Screen", "FolderItem" };
     const std::vector<std::string> plugin = { "OverlayWindowMBS", "CGContextMBS", "CarbonHotKeyMBS" };
-    const std::vector<std::string> own = { "App", "directiveClass", "MenuBar1.MenuBar1", "Window1.Window1" };
+    const std::vector<std::string> own
+        = { "App", "directiveClass", "MenuBar1.MenuBar1", "Window1.Window1", "MenuBar2.MenuBar2", "Help.Help" };
     for (const auto& f : framework)
         for (const auto& p : plugin)
             EXPECT_LT(at(f), at(p)) << f << " before " << p;
@@ -187,6 +192,7 @@ std::set<std::string> EmptyValues()
             empty.insert(name);
     };
     note(!MenuBar1::sharedInstance, "MenuBar1");
+    note(!MenuBar2::sharedInstance, "MenuBar2");
     note(SettingsModule::Directives.empty(), "Directives");
     note(SettingsModule::TintName.empty(), "TintName");
     note(SettingsModule::TintState.empty(), "TintState");
@@ -235,6 +241,8 @@ TEST(StartupRun, TheDefaultWindowFindsEverythingReadyAndTheValuesGoInOrder)
         std::vector<bool> bound;
         std::vector<Integer> modes;
         bool unboundRuns = true;
+        int printDialogs = 0;
+        bool icon = false;
         Integer darkness = 0;
         bool overlay = false;
         platform::Color tint = 0;
@@ -243,7 +251,13 @@ TEST(StartupRun, TheDefaultWindowFindsEverythingReadyAndTheValuesGoInOrder)
         ++seen.calls;
         const auto app = AppInstance();
         seen.menuBarIsMain = app->MenuBar() && app->MenuBar() == MenuBar1::sharedInstance;
-        // Every command reaches the application object, each through its own handler.
+        seen.icon = !QGuiApplication::windowIcon().isNull();
+        // Every command reaches the application object, each through its own handler ("Print Help" shows the
+        // print dialog, cancelled here).
+        ModalAnswer cancel([&](QWidget* dialog) {
+            seen.printDialogs += qobject_cast<QPrintDialog*>(dialog) != nullptr;
+            ModalAnswer::pressButton(dialog, "Cancel");
+        });
         for (const char* item : { "HelpShowHelp", "HelpAbout", "FilePrintHelp", "CheckforUpdateCheckNow" })
             seen.bound.push_back(app->RunMenuHandler(item));
         for (const char* item :
@@ -259,6 +273,7 @@ TEST(StartupRun, TheDefaultWindowFindsEverythingReadyAndTheValuesGoInOrder)
 
         // From here on each value holds an object whose release is watched.
         MenuBar1::sharedInstance = Watched("MenuBar1", platform::RuntimeNewObject<MenuBar1>());
+        MenuBar2::sharedInstance = Watched("MenuBar2", platform::RuntimeNewObject<MenuBar2>());
         SettingsModule::Directives.push_back(Watched("Directives", std::make_shared<directiveClass>()));
         TintModule::OverlayMain = Watched("OverlayMain", platform::RuntimeNewObject<platform::OverlayWindowMBS>());
         TintModule::OverlaySecond = Watched("OverlaySecond", platform::RuntimeNewObject<platform::OverlayWindowMBS>());
@@ -274,6 +289,8 @@ TEST(StartupRun, TheDefaultWindowFindsEverythingReadyAndTheValuesGoInOrder)
     EXPECT_EQ(seen.calls, 1);
     EXPECT_TRUE(seen.menuBarIsMain);
     EXPECT_EQ(seen.bound, std::vector<bool>(7, true));
+    EXPECT_EQ(seen.printDialogs, 1);
+    EXPECT_TRUE(seen.icon) << "the program's icon is every window's";
     EXPECT_EQ(seen.modes, (std::vector<Integer> { 2, 3, 1 }));
     EXPECT_FALSE(seen.unboundRuns) << "an item with no bound name runs no command";
     EXPECT_EQ(seen.darkness, 42);
@@ -283,14 +300,17 @@ TEST(StartupRun, TheDefaultWindowFindsEverythingReadyAndTheValuesGoInOrder)
     // Each value reads empty before its object goes, and the values go one by one in this order.
     const std::vector<std::pair<std::string, std::set<std::string>>> expected = {
         { "MenuBar1", { "MenuBar1" } },
-        { "Directives", { "MenuBar1", "Directives" } },
-        { "OverlayMain", { "MenuBar1", "Directives", "TintName", "TintState", "OverlayMain" } },
-        { "OverlaySecond", { "MenuBar1", "Directives", "TintName", "TintState", "OverlayMain", "OverlaySecond" } },
+        { "MenuBar2", { "MenuBar1", "MenuBar2" } },
+        { "Directives", { "MenuBar1", "MenuBar2", "Directives" } },
+        { "OverlayMain", { "MenuBar1", "MenuBar2", "Directives", "TintName", "TintState", "OverlayMain" } },
+        { "OverlaySecond",
+            { "MenuBar1", "MenuBar2", "Directives", "TintName", "TintState", "OverlayMain", "OverlaySecond" } },
         { "AppEvents",
-            { "MenuBar1", "Directives", "TintName", "TintState", "OverlayMain", "OverlaySecond", "AppEvents" } },
+            { "MenuBar1", "MenuBar2", "Directives", "TintName", "TintState", "OverlayMain", "OverlaySecond",
+                "AppEvents" } },
         { "HotKeys",
-            { "MenuBar1", "Directives", "TintName", "TintState", "OverlayMain", "OverlaySecond", "AppEvents",
-                "HotKeys" } },
+            { "MenuBar1", "MenuBar2", "Directives", "TintName", "TintState", "OverlayMain", "OverlaySecond",
+                "AppEvents", "HotKeys" } },
     };
     std::vector<std::string> order, expectedOrder;
     for (const auto& release : releases)
@@ -326,6 +346,7 @@ TEST(StartupFailure, AnEscapingExceptionIsReportedAndTheRunStillEndsInOrder)
         EXPECT_EQ(report.answered(), 1) << "the framework shows the failure";
         EXPECT_EQ(TintModule::OverlayMain, nullptr) << "the values were released";
         EXPECT_EQ(MenuBar1::sharedInstance, nullptr);
+        EXPECT_EQ(MenuBar2::sharedInstance, nullptr);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "app/Startup.h"
 #include "hotkeys/HotKeyModule.h"
 #include "platform/core/Application.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Runtime.h"
 #include "platform/plugin/OverlayInspection.h"
 #include "platform/ui/Window.h"
@@ -17,32 +16,10 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cstdlib>
-#include <string>
-#include <vector>
-
-namespace {
-
-std::vector<std::string> escaped;
-
-// Takes the place of the framework's report: records what escaped a handler, so that the test fails on it
-// instead of a message box waiting for an answer.
-std::exception_ptr RecordEscaped(void (*function)(void*), void* argument)
-{
-    try {
-        function(argument);
-    } catch (const std::exception& exception) {
-        escaped.emplace_back(exception.what());
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void PanelTest::SetUp()
 {
-    escaped.clear();
     platform::RuntimeInit();
-    platform::RuntimeSetExceptionHelper(RecordEscaped);
     LoadPluginEntryPoints();
     SettingsModule::InitializeValues();
     SettingsModule::PanelTop = 70;
@@ -67,9 +44,6 @@ void PanelTest::TearDown()
     HotKeyModule::HotKeys.reset();
     TintModule::OverlayMain.reset();
     TintModule::OverlaySecond.reset();
-    platform::RuntimeSetExceptionHelper(nullptr);
-    for (const auto& what : escaped)
-        ADD_FAILURE() << "escaped a handler: " << what;
 }
 
 std::shared_ptr<Window1> PanelTest::OpenPanel()

@@ -4,6 +4,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Types.h"
 #include "platform/plugin/Overlay.h"
+#include "tests/support/EscapedHandlers.h"
 #include "tests/support/TempHome.h"
 
 #include <QImage>
@@ -38,6 +39,7 @@ protected:
     }
 
     TempHome home;
+    EscapedHandlers escapes;
 };
 
 // What an overlay shows: its pixels (premultiplied ARGB) and whether it is up.

@@ -3,9 +3,12 @@
 #include "platform/core/Application.h"
 #include "settings/SettingsModule.h"
 #include "tests/gui/panel/PanelFixture.h"
+#include "tests/support/RunUntilTheRunEnds.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSlider>
-#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,26 +39,38 @@ TEST_F(PanelOpenClose, OpeningPlacesThePanelAndChecksTheActingHotKey)
     }
 }
 
-// The user closes the panel: the settings file gets the state of the moment, with the panel's live position, and
-// the run ends with 0 even though the event loop would go on without windows.
-TEST_F(PanelOpenClose, ClosingThePanelSavesTheSettingsAndQuitsWithZero)
+// The user closes the panel, or the session ends (a termination signal, the session manager's logout request): the
+// settings file gets the state of the moment, with the panel's live position, and the run ends with 0 even though the
+// event loop would go on without windows.
+TEST_F(PanelOpenClose, ClosingThePanelOrEndingTheSessionSavesTheSettingsAndQuitsWithZero)
 {
-    SettingsModule::TintName = "Pink";
-    const auto panel = OpenPanel();
-    ClickCheckbox(Widget<QWidget>("Checkbox1"));
-    panel->SetTop(222);
-    panel->SetLeft(33);
-    QTimer::singleShot(0, panel->NativeWindow(), [window = panel->NativeWindow()] { window->close(); });
-    QTimer failsafe;
-    failsafe.callOnTimeout([] { platform::RB_ApplicationQuit(99); });
-    failsafe.start(10000);
-    platform::RuntimeRun();
-    EXPECT_EQ(platform::RuntimeExit(), 0);
-    EXPECT_EQ(platform::RuntimeGetImplicitWindow("Window1.Window1"), nullptr);
-    const QByteArray saved = home.readSettings();
-    EXPECT_TRUE(saved.contains("#Window1Position 222,33\n")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains("#MyTint Pink\n")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains("#Glasses On\n")) << saved.toStdString();
+    struct Ending
+    {
+        const char* name;
+        void (*end)(QMainWindow* panel);
+    };
+    const Ending endings[] = {
+        { "the close button", [](QMainWindow* panel) { panel->close(); } },
+        { "SIGTERM", [](QMainWindow*) { std::raise(SIGTERM); } },
+        { "the session manager's logout request",
+            [](QMainWindow*) { emit qGuiApp->commitDataRequest(*qGuiApp->findChild<QSessionManager*>()); } },
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        SetUp();
+        SettingsModule::TintName = "Pink";
+        const auto panel = OpenPanel();
+        ClickCheckbox(Widget<QWidget>("Checkbox1"));
+        panel->SetTop(222);
+        panel->SetLeft(33);
+        EXPECT_EQ(RunUntilTheRunEnds([&ending, window = panel->NativeWindow()] { ending.end(window); }), 0);
+        EXPECT_EQ(platform::RuntimeGetImplicitWindow("Window1.Window1"), nullptr);
+        const QByteArray saved = home.readSettings();
+        EXPECT_TRUE(saved.contains("#Window1Position 222,33\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("#MyTint Pink\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("#Glasses On\n")) << saved.toStdString();
+        TearDown();
+    }
 }
 
 // A darkness edited by hand outside the slider's range goes through a launch unchanged: the slider shows the

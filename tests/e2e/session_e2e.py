@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the end of a session on the real program (see e2e.py): the signals that end it save the
+settings as closing the panel does, also with a modal box up, and a file size limit cancels a save without killing
+the program.
+
+    session_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
+"""
+
+import signal
+import sys
+import time
+
+import e2e
+from e2e import blend, case, check, run, settings_lines
+
+PINK = (127, 0, 0)
+# The custom colour swatch's middle, in the panel's content area: clicking it opens the colour picker.
+SWATCH = (88 + 11, 77 + 11)
+
+
+def move_panel(orvane, left, top):
+    """Moves the panel through the window manager, as dragging its title bar does, and lets it settle."""
+    run("xdotool", "windowmove", "--sync", orvane.panel, str(left), str(top))
+    time.sleep(e2e.QUIET_PERIOD)
+
+
+@case
+def each_termination_signal_saves_the_changed_settings_and_ends_with_0(screen, start, home):
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        name = signal.Signals(number).name
+        orvane = start(settings_lines(position="200,300", tint="Pink", glasses="Off"))
+        orvane.click_checkbox()
+        screen.wait_for(blend(PINK, 85, screen.desktop), f"{name}: the tint switched on")
+        move_panel(orvane, 420, 260)
+        position = orvane.position()
+        check(position != "200,300", f"{name}: the panel did not move")
+        orvane.process.send_signal(number)
+        code = orvane.wait_for_end(f"on {name}")
+        check(code == 0, f"orvane ended with code {code} on {name}")
+        home.expect_settings(settings_lines(position=position, tint="Pink", glasses="On"), f"after {name}")
+
+
+@case
+def a_termination_signal_with_the_colour_picker_up_saves_and_ends_with_0(screen, start, home):
+    orvane = start(settings_lines(tint="Pink", glasses="Off", color="1,2,3"))
+    orvane.click_checkbox()
+    orvane.click(SWATCH)
+    orvane.wait_for_window("Select a Color")
+    orvane.process.send_signal(signal.SIGTERM)
+    code = orvane.wait_for_end("on SIGTERM with the colour picker up")
+    check(code == 0, f"orvane ended with code {code} on SIGTERM with the colour picker up")
+    # The picker was not confirmed: the custom colour stays as it was.
+    home.expect_settings(settings_lines(tint="Pink", glasses="On", color="1,2,3"), "after SIGTERM")
+
+
+@case
+def a_file_size_limit_cancels_the_save_and_the_program_ends_with_0(screen, start, home):
+    previous = settings_lines(tint="Pink", glasses="Off")
+    orvane = start(previous, file_size_limit=32)  # less than the six lines need
+    orvane.click_checkbox()
+    orvane.close()
+    home.expect_settings(previous, "after a save that met the file size limit")
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.main())
