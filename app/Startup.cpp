@@ -39,6 +39,10 @@ constexpr ClassEntry Classes[] = {
     { "PushButton", "Control", nullptr },
     { "ProgressBar", "Control", nullptr },
     { "TextArea", "Control", nullptr },
+    { "HTTPSocket", "Control", nullptr },
+    { "InternetHeaders", "", nullptr },
+    { "MessageDialog", "", nullptr },
+    { "MessageDialogButton", "", nullptr },
     { "MenuItem", "", nullptr },
     { "ApplicationMenuItem", "MenuItem", nullptr },
     { "AppleMenuItem", "MenuItem", nullptr },
@@ -68,6 +72,7 @@ constexpr ClassEntry Classes[] = {
     { "HotKeyModule.MyEvents", "CarbonApplicationEventsMBS", nullptr },
     { "AboutBox.AboutBox", "Window", nullptr },
     { "selfTest.selfTest", "Window", nullptr },
+    { "updateWindow.updateWindow", "Window", nullptr },
 };
 
 // The plug-in parts that hold the classes the program uses, loaded by name in this order.

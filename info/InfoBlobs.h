@@ -12,22 +12,25 @@ namespace InfoBlobs {
 
 using namespace PropertyBlobBuilder;
 
-// A fixed window with a close button only, placed by the window system; the windows differ in size and title.
+// A fixed window with a close button, placed by the window system; the windows differ in size and title, and the
+// update window in its frame (a dialog window) and its minimise button.
 struct WindowDesign
 {
     std::int32_t width, height;
     std::string_view title;
+    std::int32_t frame = 0;
+    bool minimizeButton = false;
 };
 
 // The 22 window entries.
 constexpr auto WindowBlob(const WindowDesign& window)
 {
     return Blob(Int("Placement", 0), Int("Width", window.width), Int("Height", window.height), Int("MinWidth", 64),
-        Int("MinHeight", 64), Int("MaxWidth", 32000), Int("MaxHeight", 32000), Int("Frame", 0),
+        Int("MinHeight", 64), Int("MaxWidth", 32000), Int("MaxHeight", 32000), Int("Frame", window.frame),
         Bool("Composite", false), Bool("HasBackColor", false), Color("BackColor", 0xFF, 0xFF, 0xFF),
         Str("Title", window.title), Bool("Visible", true), Bool("FullScreen", false), Bool("MenuBarVisible", true),
         Bool("CloseButton", true), Bool("Resizeable", false), Bool("LiveResize", false), Bool("MaximizeButton", false),
-        Bool("MinimizeButton", false), Bool("FullScreenButton", false), Int("MacProcID", 0));
+        Bool("MinimizeButton", window.minimizeButton), Bool("FullScreenButton", false), Int("MacProcID", 0));
 }
 
 // Where a control stands in the window, its place in the tab order, and whether it is anchored to the window's

@@ -49,12 +49,7 @@ template<int Which> void SetGeometryPart(Control& control, const PropertyValue& 
 } // namespace
 
 const PropertyDef<Control> Control::Native::kProperties[] = {
-    { "Name", PropertyType::String,
-        [](Control& c, const PropertyValue& v) {
-            c.m_name = AsString(v);
-            if (QWidget* widget = c.NativeWidget())
-                widget->setObjectName(detail::ToQString(c.m_name));
-        } },
+    { "Name", PropertyType::String, [](Control& c, const PropertyValue& v) { c.SetName(AsString(v)); } },
     Kept<Control>("Index", PropertyType::Integer),
     { "Left", PropertyType::Integer, SetGeometryPart<0> },
     { "Top", PropertyType::Integer, SetGeometryPart<1> },
@@ -80,6 +75,35 @@ const PropertyDef<Control> Control::Native::kProperties[] = {
     Kept<Control>("InitialParent", PropertyType::String),
 };
 
+ControlBase::ControlBase() = default;
+ControlBase::~ControlBase() = default;
+
+std::optional<PropertyType> ControlBase::PropertyTypeOf(const String&) const
+{
+    return std::nullopt;
+}
+
+void ControlBase::SetProperty(const String& name, const PropertyValue&)
+{
+    detail::RaiseNoProperty(name);
+}
+
+void ControlBase::AddEventHandler(const String& eventName, std::any handler)
+{
+    if (m_handlers.contains(eventName))
+        throw RuntimeException("event \"" + eventName + "\" has a handler already");
+    m_handlers.emplace(eventName, std::move(handler));
+}
+
+const EventSpec* ControlBase::FindEventIn(std::span<const EventSpec> events, const String& eventName)
+{
+    for (const EventSpec& event : events) {
+        if (detail::SameName(event.name, eventName))
+            return &event;
+    }
+    return nullptr;
+}
+
 Control::Control()
     : m_native(std::make_unique<Native>())
 { }
@@ -96,13 +120,20 @@ void Control::Constructor()
 {
     if (m_native->widget)
         return;
-    if (!m_window)
+    if (!OwnerWindow())
         RaiseNilObjectException();
-    QWidget* widget = CreateWidget(m_window->ContentArea());
+    QWidget* widget = CreateWidget(OwnerWindow()->ContentArea());
     m_native->widget = widget;
     m_native->ownFocusPolicy = widget->focusPolicy();
-    widget->setObjectName(detail::ToQString(m_name));
+    widget->setObjectName(detail::ToQString(Name()));
     widget->show();
+}
+
+void Control::SetName(const String& name)
+{
+    ControlBase::SetName(name);
+    if (QWidget* widget = NativeWidget())
+        widget->setObjectName(detail::ToQString(name));
 }
 
 QWidget* Control::NativeWidget() const
@@ -161,22 +192,6 @@ std::optional<PropertyType> Control::PropertyTypeOf(const String& name) const
 void Control::SetProperty(const String& name, const PropertyValue& value)
 {
     detail::SetIn(*this, Native::kProperties, name, value);
-}
-
-void Control::AddEventHandler(const String& eventName, std::any handler)
-{
-    if (m_handlers.contains(eventName))
-        throw RuntimeException("event \"" + eventName + "\" has a handler already");
-    m_handlers.emplace(eventName, std::move(handler));
-}
-
-const EventSpec* Control::FindEventIn(std::span<const EventSpec> events, const String& eventName)
-{
-    for (const EventSpec& event : events) {
-        if (detail::SameName(event.name, eventName))
-            return &event;
-    }
-    return nullptr;
 }
 
 } // namespace platform

@@ -182,7 +182,11 @@ struct Window::Impl
 
     void ApplyFlags()
     {
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        // Frame 1 is a dialog window: the window manager keeps it light (no taskbar entry of its own) but, not
+        // being modal, it blocks no other window. Every other frame code is a document window.
+        constexpr Integer kDialogFrame = 1;
+        Qt::WindowFlags flags
+            = (frame == kDialogFrame ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (closeButton)
             flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
         if (minimizeButton)
@@ -249,10 +253,11 @@ struct Window::Impl
     QPointer<Native> native;
     QPointer<QWidget> content;
     State state = State::Absent;
-    std::vector<std::shared_ptr<Control>> controls; // registered, in creation order
+    std::vector<std::shared_ptr<ControlBase>> controls; // registered, in creation order
 
     Integer width = 600, height = 400;
     Integer minWidth = 64, minHeight = 64, maxWidth = 32000, maxHeight = 32000;
+    Integer frame = 0;
     bool resizeable = true;
     bool closeButton = true, minimizeButton = true, maximizeButton = true;
     bool hasBackColor = false;
@@ -271,8 +276,11 @@ const PropertyDef<Window::Impl> Window::Impl::kProperties[] = {
     { "MinHeight", PropertyType::Integer, SetSize<&Impl::minHeight> },
     { "MaxWidth", PropertyType::Integer, SetSize<&Impl::maxWidth> },
     { "MaxHeight", PropertyType::Integer, SetSize<&Impl::maxHeight> },
-    // Every window is a document window whatever its frame code: none of the system's windows blocks another.
-    Kept<Impl>("Frame", PropertyType::Integer),
+    { "Frame", PropertyType::Integer,
+        [](Impl& impl, const PropertyValue& v) {
+            impl.frame = AsInteger(v);
+            impl.ApplyFlags();
+        } },
     Kept<Impl>("Composite", PropertyType::Boolean),
     { "HasBackColor", PropertyType::Boolean, SetSwitch<&Impl::hasBackColor, &Impl::ApplyBackColor> },
     { "BackColor", PropertyType::Color,
@@ -477,6 +485,9 @@ void Window::Close()
     RunGuarded([this] { Event_Close(); });
     d->state = Impl::State::Closed;
     Forget(this);
+    // A control still at work (a request under way) stops here, so nothing it does later reaches a closed window.
+    for (const auto& control : d->controls)
+        control->WindowClosed();
     if (QMainWindow* native = d->native) {
         native->hide();
         native->deleteLater();
@@ -495,22 +506,20 @@ void Window::SetFocus()
     }
 }
 
-void Window::_AddControl(const String& name, std::shared_ptr<Control> control)
+void Window::_AddControl(const String& name, std::shared_ptr<ControlBase> control)
 {
     if (!control)
         RaiseNilObjectException();
     if (_ControlByName(name))
         throw RuntimeException("window \"" + m_fullClassName + "\" has a control \"" + name + "\" already");
-    control->m_name = name;
-    if (QWidget* widget = control->NativeWidget())
-        widget->setObjectName(detail::ToQString(name));
+    control->SetName(name);
     d->controls.push_back(std::move(control));
 }
 
-std::shared_ptr<Control> Window::_ControlByName(const String& name) const
+std::shared_ptr<ControlBase> Window::_ControlByName(const String& name) const
 {
     const auto found = std::find_if(d->controls.begin(), d->controls.end(),
-        [&name](const std::shared_ptr<Control>& control) { return detail::SameName(control->Name(), name); });
+        [&name](const std::shared_ptr<ControlBase>& control) { return detail::SameName(control->Name(), name); });
     return found == d->controls.end() ? nullptr : *found;
 }
 
@@ -524,7 +533,7 @@ QWidget* Window::ContentArea() const
     return d->content.data();
 }
 
-void Window::Adopt(Control& control)
+void Window::Adopt(ControlBase& control)
 {
     control.m_window = this;
 }

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace platform {
 
-class Control;
+class ControlBase;
 class MenuBar;
 
 // A top-level window. A window class derives from it, names itself with its full class name ("Window1.Window1")
@@ -75,10 +75,11 @@ public:
         Adopt(*control);
         return control;
     }
-    // Registers the control under the name; a second control of the same name is refused with RuntimeException.
-    void _AddControl(const String& name, std::shared_ptr<Control> control);
+    // Registers the control, visual or not, under the name; a second control of the same name is refused with
+    // RuntimeException. The window holds its controls until it goes; once it has closed, they are told so.
+    void _AddControl(const String& name, std::shared_ptr<ControlBase> control);
     // Nil when no control of that name (any case) exists.
-    std::shared_ptr<Control> _ControlByName(const String& name) const;
+    std::shared_ptr<ControlBase> _ControlByName(const String& name) const;
 
     // The Qt window behind it (null once it has gone), for the platform itself and for tests that drive it as a
     // person would; the content area is the parent of the controls' widgets.
@@ -95,7 +96,7 @@ protected:
 private:
     struct Impl;
     class Native;
-    void Adopt(Control& control);
+    void Adopt(ControlBase& control);
 
     String m_fullClassName;
     std::shared_ptr<platform::MenuBar> m_menuBar;

@@ -5,13 +5,12 @@ box opens reach a stand-in xdg-open, first on PATH, which writes each address do
     about_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
 """
 
-import os
 import re
 import sys
 import time
 
 import e2e
-from e2e import case, check, click_at, settings_lines
+from e2e import Links, case, check, click_at, settings_lines
 
 # The web site as ORVANE_WEBSITE gives it; nothing ever connects to it.
 WEB_SITE = "http://127.0.0.1:9"
@@ -19,36 +18,6 @@ WEB_SITE = "http://127.0.0.1:9"
 # The about box's buttons in its content area (it has no menu bar): left, top, width, height.
 EMAIL_AUTHOR = (72, 211, 120, 22)
 VISIT_WEB_SITE = (72, 248, 120, 22)
-
-
-class Links:
-    """The stand-in xdg-open, in a folder of its own in the case's home, and the addresses it was given."""
-
-    def __init__(self, home):
-        folder = os.path.join(home.root, "bin")
-        os.makedirs(folder)
-        self.record = os.path.join(home.root, "opened.txt")
-        script = os.path.join(folder, "xdg-open")
-        with open(script, "w", encoding="utf-8") as f:
-            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$*\" >> '{self.record}'\n")
-        os.chmod(script, 0o755)
-        self.environment = {"PATH": folder + os.pathsep + os.environ["PATH"], "ORVANE_WEBSITE": WEB_SITE}
-
-    def opened(self):
-        if not os.path.exists(self.record):
-            return []
-        with open(self.record, encoding="utf-8") as f:
-            return f.read().splitlines()
-
-    def expect(self, expected, after):
-        """Waits until the addresses opened are `expected`, then watches that no further one follows."""
-        deadline = time.monotonic() + e2e.SHOW_TIMEOUT
-        while len(self.opened()) < len(expected) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        time.sleep(e2e.QUIET_PERIOD)
-        seen = self.opened()
-        check(len(seen) == len(expected) and all(re.fullmatch(e, s) for e, s in zip(expected, seen)),
-              f"after {after}: the addresses opened are {seen}, expected {expected}")
 
 
 def click(orvane, window, button):
@@ -60,7 +29,7 @@ def click(orvane, window, button):
 @case
 def about_box_buttons_open_their_links_and_leave_the_box_open(start, home):
     links = Links(home)
-    orvane = start(settings_lines(), links.environment)
+    orvane = start(settings_lines(), dict(links.environment, ORVANE_WEBSITE=WEB_SITE))
     orvane.choose_menu_item("Help ", 1)
     box = orvane.wait_for_window("About...")
 

@@ -277,6 +277,38 @@ class Orvane:
         self.log.close()
 
 
+class Links:
+    """A stand-in xdg-open, in a folder of its own in the case's home, that writes down each address the program
+    hands the desktop instead of opening it. Its `environment` puts it first on PATH."""
+
+    def __init__(self, home):
+        folder = os.path.join(home.root, "bin")
+        os.makedirs(folder)
+        self.record = os.path.join(home.root, "opened.txt")
+        script = os.path.join(folder, "xdg-open")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$*\" >> '{self.record}'\n")
+        os.chmod(script, 0o755)
+        self.environment = {"PATH": folder + os.pathsep + os.environ["PATH"]}
+
+    def opened(self):
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record, encoding="utf-8") as f:
+            return f.read().splitlines()
+
+    def expect(self, expected, after):
+        """Waits until the addresses opened are `expected` (regular expressions), then watches that no further one
+        follows."""
+        deadline = time.monotonic() + SHOW_TIMEOUT
+        while len(self.opened()) < len(expected) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(QUIET_PERIOD)
+        seen = self.opened()
+        check(len(seen) == len(expected) and all(re.fullmatch(e, s) for e, s in zip(expected, seen)),
+              f"after {after}: the addresses opened are {seen}, expected {expected}")
+
+
 CASES = []
 
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/Types.h"
+#include "platform/net/InternetHeaders.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// The HTTP/1.0 that HTTPSocket speaks, apart from the socket: taking a URL apart, the bytes of a request, and the
+// reading of an answer as it arrives.
+namespace platform::http {
+
+// A URL as the socket takes it apart: the text after the first "://" (all of it when there is none), split at its
+// first "/".
+struct Target
+{
+    String server; // the host, and ":" and a port where the URL gives one; sent as the Host header
+    String host; // the server up to its ":": what is connected to
+    // The number after the server's ":", as StringVal reads it; 0 when there is none. May lie outside 1..65535.
+    double port = 0;
+    String path; // from the "/" on; "/" when nothing follows the server
+};
+Target SplitUrl(const String& url);
+
+// "GET <path> HTTP/1.0", CR LF, the header lines separated by CR LF, then CR LF CR LF; no body.
+String RequestBytes(const String& path, const InternetHeaders& headers);
+
+// An answer read as its bytes arrive. The status is the number in the second blank-separated field of the first
+// line; header lines follow it up to the first empty line (lines end with LF, a CR before it is dropped), and the
+// content follows that. A "Content-length" (any case) of 1 or more, written in decimal digits alone, ends the
+// content at that many bytes; any other value is no length at all. At most kLimit bytes of the whole answer are
+// kept: a server that never stops, or announces more, gets a page of what fitted.
+class ResponseReader
+{
+public:
+    static constexpr std::size_t kLimit = std::size_t { 1 } << 20;
+
+    // Takes the next bytes; what lies beyond the announced content or the limit is dropped.
+    void Add(std::string_view bytes);
+    // All the announced content has come, or the limit is reached: nothing more is wanted.
+    bool Complete() const;
+
+    // The page as it stands. Before the empty line that ends the header lines, every line is a header line and
+    // there is no content.
+    Integer Status() const;
+    InternetHeaders Headers() const;
+    String Content() const;
+
+private:
+    void FindEndOfHead();
+    std::string_view Head() const;
+
+    String m_bytes;
+    std::size_t m_lineStart = 0; // where the first line not yet known to be complete begins
+    std::optional<std::size_t> m_contentStart;
+    std::optional<std::size_t> m_contentLength; // at most kLimit
+};
+
+} // namespace platform::http

@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the update check on the real program (see e2e.py): "Check Now", then "Check for Updates" in
+the version window, against a web server of the test's own on loopback that ORVANE_WEBSITE points the program at.
+
+    update_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
+"""
+
+import os
+import re
+import socket
+import sys
+import threading
+import time
+
+import e2e
+from e2e import HOT_KEYS, Links, Orvane, blend, case, check, click_at, settings_lines
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def running_version():
+    """The version the program was built as: the project's version in the top CMakeLists.txt."""
+    with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r"project\(orvane VERSION ([0-9.]+)", f.read()).group(1)
+
+
+def manifest(version, description="Faster and kinder to the eyes.", free="Yes"):
+    body = (f"<?xml version=\"1.0\"?>\n<Update><CurrentVersion>{version}</CurrentVersion>"
+            f"<Description>{description}</Description><Free>{free}</Free></Update>\n")
+    return (f"HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: {len(body.encode())}\r\n\r\n"
+            f"{body}").encode()
+
+
+class WebSite:
+    """A web server on 127.0.0.1 at a port the system picks. It reads each request up to its empty line and keeps
+    it; then it answers with the bytes it was given and closes, or, given none, keeps the connection open and
+    silent until answer_waiting."""
+
+    def __init__(self, answer=None):
+        self.answer = answer
+        self.requests = []
+        self.waiting = []
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.address = f"http://127.0.0.1:{self.listener.getsockname()[1]}"
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        while True:
+            try:
+                connection, _ = self.listener.accept()
+            except OSError:
+                return  # closed
+            connection.settimeout(e2e.SHOW_TIMEOUT)
+            request = b""
+            try:
+                while b"\r\n\r\n" not in request:
+                    part = connection.recv(4096)
+                    if not part:
+                        break
+                    request += part
+            except OSError:
+                pass
+            self.requests.append(request)
+            if self.answer is None:
+                self.waiting.append(connection)
+            else:
+                connection.sendall(self.answer)
+                connection.close()
+
+    def answer_waiting(self, answer):
+        for connection in self.waiting:
+            try:
+                connection.sendall(answer)
+            except OSError:
+                pass  # the program has closed it: what it should do once the window has gone
+            connection.close()
+        self.waiting = []
+
+    def close(self):
+        self.listener.close()
+        self.answer_waiting(b"")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+
+def closed_port_address():
+    """A web site at a port where nothing listens: connecting there is refused."""
+    probe = socket.create_server(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    return f"http://127.0.0.1:{port}"
+
+# The message box has no title: the window manager names it after the program.
+MESSAGE_BOX = "orvane"
+# "Cancel" in the update window's content area (it has no menu bar): its middle.
+CANCEL = (208 + 36, 80 + 10)
+BLUE = (0, 0, 127)
+
+
+def check_for_updates(orvane):
+    """"Check Now", then Return in the version window, which presses its default button "Check for Updates"."""
+    orvane.choose_menu_item("Check for Update", 0)
+    orvane.wait_for_window("Self Test")
+    Orvane.press("Return")
+
+
+def message_box(orvane):
+    """The message box's window, or None. Qt gives an untitled window the program's name in _NET_WM_NAME alone,
+    where xdotool's name search does not look; wmctrl lists it."""
+    for line in e2e.run("wmctrl", "-lp").stdout.splitlines():
+        fields = line.split(None, 4)
+        if len(fields) == 5 and fields[2] == str(orvane.process.pid) and fields[4] == MESSAGE_BOX:
+            return fields[0]
+    return None
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + e2e.SHOW_TIMEOUT
+    while not condition():
+        check(time.monotonic() < deadline, f"{what} did not happen")
+        time.sleep(0.05)
+
+
+def answer_message_box(orvane):
+    """Waits for the message box and presses Return in it, which dismisses it."""
+    wait_until(lambda: message_box(orvane), "a message box")
+    Orvane.press("Return")
+    wait_until(lambda: not message_box(orvane), "the message box going")
+
+
+def expect_request(site):
+    check(len(site.requests) == 1, f"the site had {len(site.requests)} requests, expected one")
+    host = site.address.removeprefix("http://")
+    expected = ("GET /Updates/orvane.xml HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\n"
+                f"Host: {host}\r\n\r\n").encode()
+    check(site.requests[0] == expected, f"the request was {site.requests[0]!r}, expected {expected!r}")
+
+
+@case
+def the_running_version_is_said_to_be_current_and_both_windows_close(start):
+    with WebSite(manifest(running_version())) as site:
+        orvane = start(settings_lines(), {"ORVANE_WEBSITE": site.address})
+        check_for_updates(orvane)
+        wait_until(lambda: message_box(orvane), "a message box")
+        check(orvane.window("Update") is not None, "the update window is not open under the message")
+        check(orvane.window("Self Test") is None, "the version window did not close as the check started")
+        expect_request(site)
+        answer_message_box(orvane)
+        orvane.wait_until_gone("Update")
+        orvane.wait_until_gone("Self Test")
+
+
+@case
+def another_version_is_offered_and_return_downloads_it_in_the_browser(start, home):
+    links = Links(home)
+    with WebSite(manifest("99.0.0")) as site:
+        orvane = start(settings_lines(), dict(links.environment, ORVANE_WEBSITE=site.address))
+        check_for_updates(orvane)
+        orvane.wait_for_window("New version available!")
+        Orvane.press("Return")
+        links.expect([re.escape(site.address + "/Downloads/orvane-latest.tar.gz")], "Return in the offer")
+        orvane.wait_until_gone("Update")
+
+
+@case
+def a_site_that_refuses_the_connection_is_reported_and_the_panel_gets_the_focus(start):
+    orvane = start(settings_lines(), {"ORVANE_WEBSITE": closed_port_address()})
+    check_for_updates(orvane)
+    answer_message_box(orvane)
+    orvane.wait_until_gone("Update")
+    orvane.wait_until_gone("Self Test")
+    wait_until(lambda: e2e.run("xdotool", "getactivewindow").stdout.strip() == orvane.panel,
+               "the control panel getting the focus")
+
+
+@case
+def while_the_site_is_silent_the_panel_and_the_hot_key_work_and_cancel_ends_the_check(screen, start):
+    with WebSite() as site:
+        orvane = start(settings_lines(tint="Blue", glasses="Off", mode=1), {"ORVANE_WEBSITE": site.address})
+        check_for_updates(orvane)
+        update = orvane.wait_for_window("Update")
+        tinted = blend(BLUE, 85, screen.desktop)
+        Orvane.press(HOT_KEYS[1])
+        screen.wait_for(tinted, f"{HOT_KEYS[1]} while the check waits")
+        orvane.click_checkbox()
+        screen.wait_for(screen.desktop, "the panel's check box while the check waits")
+
+        x, y, _, _ = orvane.geometry(update)
+        click_at(x + CANCEL[0], y + CANCEL[1])
+        orvane.wait_until_gone("Update")
+        site.answer_waiting(manifest(running_version()))
+        time.sleep(e2e.QUIET_PERIOD)
+        check(message_box(orvane) is None, "an answer that came after Cancel was still reported")
+        expect_request(site)
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.main())

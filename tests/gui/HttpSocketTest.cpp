@@ -1,0 +1,315 @@
+#include "platform/net/HTTPSocket.h"
+
+#include "platform/core/Application.h"
+#include "platform/net/InternetHeaders.h"
+#include "platform/ui/Window.h"
+#include "tests/support/LoopbackServer.h"
+#include "ui/PropertyBlobBuilder.h"
+#include "ui/WindowClass.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// The HTTP client against a web server of the test's own on loopback: the bytes of the request, the reading of
+// the answer, the failures to connect and the bounds on what a server can make it keep.
+
+using namespace platform;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr int kWait = 5000; // ms: far more than anything here takes on loopback
+
+// What one socket reported: every event, in order.
+struct Report
+{
+    int pages = 0;
+    int errors = 0;
+    String url;
+    Integer status = -1;
+    std::shared_ptr<InternetHeaders> headers;
+    String content;
+    Integer code = 0;
+
+    int events() const { return pages + errors; }
+};
+
+// A socket made on its own, as a window makes it, with both events recorded.
+std::shared_ptr<HTTPSocket> Socket(Report& report)
+{
+    auto socket = RuntimeNewObject<HTTPSocket>();
+    socket->Constructor();
+    RuntimeAddEventHandler(*socket, "PageReceived",
+        std::function<void(HTTPSocket&, String, Integer, std::shared_ptr<InternetHeaders>, String)>(
+            [&report](
+                HTTPSocket&, String url, Integer status, std::shared_ptr<InternetHeaders> headers, String content) {
+                ++report.pages;
+                report.url = url;
+                report.status = status;
+                report.headers = std::move(headers);
+                report.content = std::move(content);
+            }));
+    RuntimeAddEventHandler(
+        *socket, "Error", std::function<void(HTTPSocket&, Integer)>([&report](HTTPSocket&, Integer code) {
+            ++report.errors;
+            report.code = code;
+        }));
+    return socket;
+}
+
+// Waits for the first event, then a little longer to see that no second one follows.
+bool WaitForEvent(const Report& report)
+{
+    const bool came = QTest::qWaitFor([&] { return report.events() > 0; }, kWait);
+    QTest::qWait(50);
+    return came;
+}
+
+std::string ToStd(const QByteArray& bytes)
+{
+    return bytes.toStdString();
+}
+
+TEST(HttpSocketTest, SendsExactlyTheRequestForTheUrlsServerAndPath)
+{
+    LoopbackServer server;
+    server.AnswerWith("HTTP/1.0 200 OK\r\n\r\nfine");
+    const std::string port = std::to_string(server.Port());
+    struct Case
+    {
+        std::string url;
+        Integer socketPort; // the socket's own Port, used when the URL names none
+        std::string request;
+    };
+    const Case cases[] = {
+        { "http://127.0.0.1:" + port + "/Updates/orvane.xml", 0,
+            "GET /Updates/orvane.xml HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: 127.0.0.1:" + port
+                + "\r\n\r\n" },
+        { "http://127.0.0.1:" + port, 0,
+            "GET / HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: 127.0.0.1:" + port + "\r\n\r\n" },
+        { "127.0.0.1:" + port + "/a?b=c", 0,
+            "GET /a?b=c HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: 127.0.0.1:" + port + "\r\n\r\n" },
+        { "http://127.0.0.1/Updates/orvane.xml", static_cast<Integer>(server.Port()),
+            "GET /Updates/orvane.xml HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: 127.0.0.1\r\n\r\n" },
+        { "http://127.0.0.1:0/x", static_cast<Integer>(server.Port()),
+            "GET /x HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: 127.0.0.1:0\r\n\r\n" },
+    };
+    for (const auto& c : cases) {
+        const auto before = server.Requests().size();
+        Report report;
+        const auto socket = Socket(report);
+        socket->SetPort(c.socketPort);
+        socket->Get(c.url);
+        ASSERT_TRUE(WaitForEvent(report)) << c.url;
+        EXPECT_EQ(report.pages, 1) << c.url;
+        EXPECT_EQ(report.url, c.url);
+        EXPECT_EQ(report.content, "fine") << c.url;
+        ASSERT_EQ(server.Requests().size(), before + 1) << c.url;
+        EXPECT_EQ(ToStd(server.Requests().last()), c.request);
+    }
+}
+
+TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::string answer;
+        LoopbackServer::Ending ending;
+        Integer status;
+        std::string content;
+        std::string header; // the value of "X-Test", where the case looks at it
+    };
+    const std::string bytes = "\xFF\xFE<CurrentVersion>1.0\xC3</CurrentVersion>\0\r\n"s;
+    const Case cases[] = {
+        // A Content-length (in any case) completes the page without waiting for the server to close.
+        { "length, connection kept open", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\nX-Test: a b \r\n\r\nhello",
+            LoopbackServer::Ending::KeepOpen, 200, "hello", "a b" },
+        { "length in small letters", "HTTP/1.1 200 OK\r\ncontent-length: 2\r\n\r\nhi", LoopbackServer::Ending::KeepOpen,
+            200, "hi", "" },
+        { "length smaller than the content", "HTTP/1.0 200 OK\r\nContent-length: 3\r\n\r\nhello world",
+            LoopbackServer::Ending::Close, 200, "hel", "" },
+        { "length larger than what comes", "HTTP/1.0 200 OK\r\nContent-length: 500\r\n\r\nshort",
+            LoopbackServer::Ending::Close, 200, "short", "" },
+        { "no length", "HTTP/1.0 404 Not Found\r\nX-Test: gone\r\n\r\n<html>nope</html>", LoopbackServer::Ending::Close,
+            404, "<html>nope</html>", "gone" },
+        // Lengths that are not a count of 1 or more announce nothing: the content runs to the close.
+        { "length 0", "HTTP/1.0 200 OK\r\nContent-length: 0\r\n\r\nrest", LoopbackServer::Ending::Close, 200, "rest",
+            "" },
+        { "negative length", "HTTP/1.0 200 OK\r\nContent-length: -5\r\n\r\nrest", LoopbackServer::Ending::Close, 200,
+            "rest", "" },
+        { "length not a number", "HTTP/1.0 200 OK\r\nContent-length: 12abc\r\n\r\nrest", LoopbackServer::Ending::Close,
+            200, "rest", "" },
+        { "length beyond 64 bits", "HTTP/1.0 200 OK\r\nContent-length: 99999999999999999999999\r\n\r\nrest",
+            LoopbackServer::Ending::Close, 200, "rest", "" },
+        // A length beyond what is kept still ends the content at what came.
+        { "length beyond the limit", "HTTP/1.0 200 OK\r\nContent-length: 18446744073709551615\r\n\r\nrest",
+            LoopbackServer::Ending::Close, 200, "rest", "" },
+        { "lines ending in LF alone", "HTTP/1.0 302 Found\nX-Test: moved\n\nbody\r\n", LoopbackServer::Ending::Close,
+            302, "body\r\n", "moved" },
+        { "bytes that are not UTF-8 kept as they came", "HTTP/1.0 200 OK\r\n\r\n" + bytes,
+            LoopbackServer::Ending::Close, 200, bytes, "" },
+        { "status not a number", "HTTP/1.0 OK\r\n\r\nx", LoopbackServer::Ending::Close, 0, "x", "" },
+        { "status beyond 32 bits", "HTTP/1.0 99999999999 OK\r\n\r\nx", LoopbackServer::Ending::Close, 0, "x", "" },
+        // Without the empty line every line is a header line, and there is no content.
+        { "head that never ends", "HTTP/1.0 200 OK\r\nX-Test: half\r\n<CurrentVersion>", LoopbackServer::Ending::Close,
+            200, "", "half" },
+        { "nothing at all", "", LoopbackServer::Ending::Close, 0, "", "" },
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server;
+        server.AnswerWith(QByteArray::fromStdString(c.answer), c.ending);
+        Report report;
+        const auto socket = Socket(report);
+        socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
+        ASSERT_TRUE(WaitForEvent(report)) << c.name;
+        EXPECT_EQ(report.pages, 1) << c.name;
+        EXPECT_EQ(report.errors, 0) << c.name;
+        EXPECT_EQ(report.status, c.status) << c.name;
+        EXPECT_EQ(report.content, c.content) << c.name;
+        ASSERT_NE(report.headers, nullptr) << c.name;
+        EXPECT_EQ(report.headers->Value("x-test"), c.header) << c.name;
+        // The socket lets go of the connection once the page is complete, also when the server keeps it open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+    }
+}
+
+TEST(HttpSocketTest, KeepsAtMostOneMebibyteOfAnEndlessAnswer)
+{
+    constexpr std::size_t kLimit = 1 << 20;
+    const QByteArray chunk(16 * 1024, 'x');
+    struct Case
+    {
+        const char* name;
+        QByteArray head;
+        Integer status;
+        std::size_t content;
+    };
+    const QByteArray giant = "HTTP/1.0 200 OK\r\nContent-length: 1000000000000000\r\n\r\n";
+    const Case cases[] = {
+        { "content without end", "HTTP/1.0 200 OK\r\n\r\n", 200, kLimit - 19 },
+        { "a gigantic length", giant, 200, kLimit - static_cast<std::size_t>(giant.size()) },
+        // The first line never ends: it is all head.
+        { "a line without end", "HTTP/1.0 ", 0, 0 },
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server;
+        server.SendEndlessly(c.head, chunk);
+        Report report;
+        const auto socket = Socket(report);
+        socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
+        ASSERT_TRUE(WaitForEvent(report)) << c.name;
+        EXPECT_EQ(report.pages, 1) << c.name;
+        EXPECT_EQ(report.status, c.status) << c.name;
+        EXPECT_EQ(report.content.size(), c.content) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+    }
+}
+
+TEST(HttpSocketTest, ReportsAConnectionThatCannotBeMadeAsAnErrorAfterGetHasReturned)
+{
+    const std::string closed = "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
+    struct Case
+    {
+        std::string url;
+        Integer code;
+    };
+    const Case cases[] = {
+        { closed + "/Updates/orvane.xml", kSocketConnectionRefused },
+        { "http://127.0.0.1:70000/Updates/orvane.xml", kSocketConnectFailed },
+        { "http://127.0.0.1:-1/", kSocketConnectFailed },
+        { "http:///Updates/orvane.xml", kSocketConnectFailed },
+    };
+    for (const auto& c : cases) {
+        Report report;
+        const auto socket = Socket(report);
+        socket->Get(c.url);
+        EXPECT_EQ(report.events(), 0) << c.url;
+        ASSERT_TRUE(WaitForEvent(report)) << c.url;
+        EXPECT_EQ(report.errors, 1) << c.url;
+        EXPECT_EQ(report.pages, 0) << c.url;
+        EXPECT_EQ(report.code, c.code) << c.url;
+    }
+}
+
+TEST(HttpSocketTest, ANewRequestDropsTheOneUnderWayWithoutAnEvent)
+{
+    LoopbackServer silent;
+    silent.StaySilent();
+    LoopbackServer answering;
+    answering.AnswerWith("HTTP/1.0 200 OK\r\n\r\nsecond");
+    Report report;
+    const auto socket = Socket(report);
+    socket->Get(silent.WebSite("/first").toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.Requests().size() == 1; }, kWait));
+    socket->Get(answering.WebSite("/second").toStdString());
+    ASSERT_TRUE(WaitForEvent(report));
+    silent.AnswerWaiting("HTTP/1.0 200 OK\r\n\r\nfirst");
+    QTest::qWait(100);
+    EXPECT_EQ(report.pages, 1);
+    EXPECT_EQ(report.content, "second");
+    EXPECT_EQ(silent.ClosedByClient(), 1);
+}
+
+// A window that makes a socket as the update window does: by its class, under a name, with its five-entry blob
+// (stored names in other cases than the properties') and both events connected to the window's own methods.
+class SocketWindow : public Window
+{
+public:
+    static constexpr const char* kClassName = "SocketWindow.SocketWindow";
+    SocketWindow()
+        : Window(kClassName)
+    { }
+
+    void hp_PageReceived(HTTPSocket&, String, Integer, std::shared_ptr<InternetHeaders>, String) { ++report.pages; }
+    void hp_Error(HTTPSocket&, Integer) { ++report.errors; }
+
+    Integer port = 0; // the blob's Port
+    Report report;
+
+protected:
+    void Layout() override
+    {
+        SetWidth(100);
+        SetHeight(50);
+    }
+    void CreateControls() override
+    {
+        using namespace PropertyBlobBuilder;
+        using WindowClass::On;
+        m_blob = Blob(Str("Address", ""), Str("httpProxyAddress", ""), Int("httpProxyPort", 0), Int("Port", port),
+            Bool("yield", false))
+                     .bytes();
+        WindowClass::CreateControl<HTTPSocket>(*this, { "hp", m_blob },
+            On { "PageReceived", &SocketWindow::hp_PageReceived }, On { "Error", &SocketWindow::hp_Error });
+    }
+
+private:
+    std::string m_blob;
+};
+
+TEST(HttpSocketTest, ASocketOnAWindowTakesItsBlobAndFallsSilentWhenTheWindowCloses)
+{
+    LoopbackServer server;
+    server.StaySilent();
+    const auto window = RuntimeNewObject<SocketWindow>();
+    window->port = server.Port();
+    window->Constructor();
+    const auto socket = WindowClass::ControlByName<HTTPSocket>(window.get(), "HP");
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->Name(), "hp");
+    // The URL names no port: the blob's Port is taken.
+    socket->Get("http://127.0.0.1/Updates/orvane.xml");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 1; }, kWait));
+
+    window->Close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait));
+    server.AnswerWaiting("HTTP/1.0 200 OK\r\n\r\nlate");
+    QTest::qWait(100);
+    EXPECT_EQ(window->report.events(), 0);
+}
+
+} // namespace
