@@ -1,7 +1,9 @@
 // The yardstick of bench/main-road's start-up figure: a window like Orvane's control panel with no logic at all. It
 // is 300 wide and holds the same kinds and number of controls in the same places (a popup menu of the five tints, a
 // slider, a check box, four bold labels, a bordered sample square) under a menu bar of the same four menus and seven
-// items; it reads no settings, makes no overlay and grabs no key.
+// items; it reads no settings, makes no overlay and grabs no key. Its one working item, "Check Now", is the yardstick
+// of the update figure: the least a check can do, one GET of the manifest from ORVANE_WEBSITE on a plain QTcpSocket,
+// then a message box, with no window in between.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +11,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSlider>
+#include <QTcpSocket>
+#include <QUrl>
 
 namespace {
 
@@ -36,6 +41,23 @@ void AddLabel(QWidget* content, const char* text, int left, int top, int width)
     label->setFont(font);
 }
 
+// Asks the manifest once and shows a message box when the answer has come.
+void CheckNow(QWidget* window)
+{
+    const QUrl site(QString::fromUtf8(qgetenv("ORVANE_WEBSITE")));
+    auto* socket = new QTcpSocket(window);
+    QObject::connect(socket, &QTcpSocket::connected, socket, [socket, site] {
+        socket->write("GET /Updates/orvane.xml HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: "
+            + site.authority().toLatin1() + "\r\n\r\n");
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, window, [socket, window] {
+        socket->readAll();
+        socket->deleteLater();
+        QMessageBox::information(window, QString(), QStringLiteral("You are using the current version."));
+    });
+    socket->connectToHost(site.host(), static_cast<quint16>(site.port(80)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,8 +74,12 @@ int main(int argc, char** argv)
     };
     for (const Menu& menu : menus) {
         QMenu* bar = window.menuBar()->addMenu(QString::fromLatin1(menu.title));
-        for (const QString& item : menu.items)
-            bar->addAction(item)->setCheckable(menu.checkable);
+        for (const QString& item : menu.items) {
+            QAction* action = bar->addAction(item);
+            action->setCheckable(menu.checkable);
+            if (item == QLatin1String("Check Now"))
+                QObject::connect(action, &QAction::triggered, &window, [&window] { CheckNow(&window); });
+        }
     }
 
     auto* content = new QWidget;
