@@ -10,8 +10,10 @@ void IgnoreFileSizeLimitSignal();
 
 // SIGTERM, SIGHUP and SIGINT call `onTermination` on the main thread, from the event loop of the Qt application
 // that exists now (once it runs an event loop; a signal that comes earlier waits for it). The signal handler does
-// nothing but write to a pipe. A signal the process was started with ignored (nohup, a background job) stays
-// ignored. Safe to call again: the handlers are installed once, the pipe is watched once per Qt application.
+// nothing but write to a pipe, unless the event loop is held up: a signal that comes when an earlier one has waited
+// for the loop half a second or more ends the process at once by its default action. A signal the process was
+// started with ignored (nohup, a background job) stays ignored. Safe to call again: the handlers are installed
+// once, the pipe is watched once per Qt application.
 void RouteTerminationSignals(void (*onTermination)());
 
 } // namespace platform::detail

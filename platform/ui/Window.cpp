@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include "platform/core/EventLoop.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SessionEnd.h"
 #include "platform/ui/Control.h"
@@ -330,6 +331,13 @@ void Window::Constructor()
 {
     if (d->state != Impl::State::Absent)
         return;
+    // Once the run has ended (the session ended while a handler waited in a modal box), the handler goes on after
+    // its box and names windows that have closed meanwhile: none is built, opened or shown again, so nothing it
+    // does to one (close it, focus it) reaches the user, grabs a key or sends a request during the shutdown.
+    if (detail::RunHasEnded()) {
+        d->state = Impl::State::Closed;
+        return;
+    }
     const std::shared_ptr<Window> self = weak_from_this().lock();
     if (!self)
         throw RuntimeException("window \"" + m_fullClassName + "\" is not made by RuntimeNewObject");
@@ -500,6 +508,8 @@ void Window::Close()
 
 void Window::SetFocus()
 {
+    if (d->state != Impl::State::Building && d->state != Impl::State::Open)
+        return;
     if (QMainWindow* native = d->native) {
         native->raise();
         native->activateWindow();

@@ -27,7 +27,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Builds the window: it becomes findable by RuntimeGetImplicitWindow, then Layout, CreateControls, the Open
-    // events of the controls (in creation order) and of the window; a window whose Visible is true is shown.
+    // events of the controls (in creation order) and of the window; a window whose Visible is true is shown. Once
+    // the run has ended nothing is built: the window stays closed, never found, shown or focused.
     void Constructor();
 
     const String& FullClassName() const { return m_fullClassName; }
@@ -66,6 +67,7 @@ public:
     // Qt window is deleted once control returns to the event loop. Safe to call from inside the window's own
     // handlers; a window closes once. The user's close button does the same.
     void Close();
+    // Brings the window to the front with the keyboard focus; nothing for a window that is not open.
     void SetFocus();
 
     // A new, not yet constructed control that belongs to this window.

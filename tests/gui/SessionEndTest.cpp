@@ -10,10 +10,14 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -112,6 +116,43 @@ TEST_F(SessionEnd, AModalBoxUpDoesNotHoldTheEndBack)
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(boxReturned);
     EXPECT_EQ(gClosed, std::vector<std::string> { "window 1" });
+}
+
+// systemd ends a session with SIGTERM and SIGHUP sent together: both wait for the event loop, and the session still
+// ends once, with the windows' Close handlers run.
+TEST_F(SessionEnd, SignalsThatComeTogetherEndTheSessionOnce)
+{
+    gFirstQuitsWith = 0;
+    NumberedWindow<1>::Open();
+    EXPECT_EQ(RunUntilTheRunEnds([] {
+        std::raise(SIGTERM);
+        std::raise(SIGHUP);
+    }),
+        0);
+    EXPECT_EQ(gClosed, std::vector<std::string> { "window 1" });
+}
+
+// A handler blocked in a system call holds the event loop up, so a signal waits for it for ever: here no loop runs
+// at all. A further signal, once the first has waited a while, ends the process by its own default action.
+TEST_F(SessionEnd, ASignalWhileAnEarlierOneWaitsForAHeldUpLoopEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct
+    {
+        int first;
+        int second;
+    } cases[] = { { SIGTERM, SIGTERM }, { SIGTERM, SIGHUP }, { SIGINT, SIGINT }, { SIGHUP, SIGINT } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.first)) + ", then " + strsignal(c.second));
+        EXPECT_EXIT(
+            {
+                std::raise(c.first);
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                std::raise(c.second);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(c.second), "");
+    }
 }
 
 } // namespace

@@ -48,6 +48,9 @@ void PanelTest::TearDown()
 
 std::shared_ptr<Window1> PanelTest::OpenPanel()
 {
+    // A launch of its own: closing an earlier panel in the same test ended that run, and nothing is built after
+    // the run's end.
+    platform::RuntimeInit();
     auto panel = Window1::ImplicitInstance();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(panel->NativeWindow()));
     return panel;

@@ -27,7 +27,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds, opens and shows the panel, as start-up does.
+    // Starts a run and builds, opens and shows the panel, as start-up does.
     std::shared_ptr<Window1> OpenPanel();
     // The panel's widget for the control of that name.
     template<class W> W* Widget(const char* name) const
