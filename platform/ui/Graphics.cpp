@@ -1,6 +1,8 @@
 #include "platform/ui/Graphics.h"
 
+#include "platform/core/Dialogs.h"
 #include "platform/ui/NativeText.h"
+#include "platform/ui/PrintFile.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -14,9 +16,12 @@ constexpr double kUnitsPerInch = 72.0;
 
 } // namespace
 
-Graphics::Graphics(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter)
+Graphics::Graphics(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter,
+    std::unique_ptr<detail::PrintFile> file, const String& destination)
     : m_printer(std::move(printer))
     , m_painter(std::move(painter))
+    , m_file(std::move(file))
+    , m_destination(destination)
 {
     ApplyFont();
     SetForeColor(m_foreColor);
@@ -24,8 +29,21 @@ Graphics::Graphics(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> 
 
 Graphics::~Graphics()
 {
-    // Ending the painter completes the job: the last page goes to the printer or the file.
-    m_painter->end();
+    if (m_painter->isActive())
+        m_painter->end();
+}
+
+void Graphics::EndJob()
+{
+    if (!m_painter->isActive())
+        return;
+    // Ending the painter completes the job: the last page goes to the printer or the file. Qt's PDF engine ends
+    // well whatever became of its writes (it drops their errors), so a file is checked itself.
+    const bool ended = m_painter->end();
+    const bool written = !m_file || m_file->HoldsWholePdf();
+    m_file.reset();
+    if (!ended || !written)
+        RuntimeMsgBox("Can't finish printing to " + m_destination + ".");
 }
 
 void Graphics::SetTextFont(const String& font)

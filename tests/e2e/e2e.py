@@ -277,6 +277,34 @@ class Orvane:
         self.log.close()
 
 
+# A message box has no title: the window manager names it after the program.
+MESSAGE_BOX = "orvane"
+
+
+def message_box(orvane):
+    """The run's message box's window, or None. Qt gives an untitled window the program's name in _NET_WM_NAME
+    alone, where xdotool's name search does not look; wmctrl lists it."""
+    for line in run("wmctrl", "-lp").stdout.splitlines():
+        fields = line.split(None, 4)
+        if len(fields) == 5 and fields[2] == str(orvane.process.pid) and fields[4] == MESSAGE_BOX:
+            return fields[0]
+    return None
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + SHOW_TIMEOUT
+    while not condition():
+        check(time.monotonic() < deadline, f"{what} did not happen")
+        time.sleep(0.05)
+
+
+def answer_message_box(orvane):
+    """Waits for the message box and presses Return in it, which dismisses it."""
+    wait_until(lambda: message_box(orvane), "a message box")
+    Orvane.press("Return")
+    wait_until(lambda: not message_box(orvane), "the message box going")
+
+
 class Links:
     """A stand-in xdg-open, in a folder of its own in the case's home, that writes down each address the program
     hands the desktop instead of opening it. Its `environment` puts it first on PATH."""

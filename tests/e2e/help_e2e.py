@@ -10,12 +10,14 @@ import sys
 import time
 
 import e2e
-from e2e import Orvane, case, check, run, settings_lines
+from e2e import HOT_KEYS, Orvane, answer_message_box, blend, case, check, message_box, run, settings_lines, wait_until
 
 HELP = "Orvane Help"
+PRINT = "Print"
 # The help text's place in the help window's content area (below its menu bar): left, top, width, height.
 TEXT = (20, 19, 310, 277)
 HELP_CONTENT_HEIGHT = 316
+BLUE = (0, 0, 127)  # the "Blue" tint
 HEADINGS = ["Introduction:", "Control Panel:", "Hot Key:", "Notes:", "Icon Credit:"]
 
 
@@ -75,20 +77,25 @@ def show_help_opens_the_help_at_its_beginning_with_blue_headings(start):
     check(not any(row in black for row in headings[0]), "the first heading's line has black in it")
 
 
+def print_help_to(orvane, path):
+    """"Print Help" in the help window's own File menu, and in the print dialog Print to the file at that path."""
+    Orvane.press("alt+f")  # the help window's "&File" menu
+    time.sleep(0.3)
+    Orvane.press("Return")  # its one item, "Print Help"
+    orvane.wait_for_window(PRINT)
+    time.sleep(0.3)
+    Orvane.press("alt+f")  # the dialog's "Output file:" field
+    Orvane.press("ctrl+a")
+    run("xdotool", "type", "--delay", "5", path)
+    Orvane.press("Return")  # "Print"
+
+
 @case
 def print_help_in_the_helps_own_file_menu_prints_to_a_pdf_and_closes_the_help(start, home):
     orvane = start(settings_lines())
     open_help(orvane)
     pdf = os.path.join(home.root, "help.pdf")
-    Orvane.press("alt+f")  # the help window's "&File" menu
-    time.sleep(0.3)
-    Orvane.press("Return")  # its one item, "Print Help"
-    orvane.wait_for_window("Print")
-    time.sleep(0.3)
-    Orvane.press("alt+f")  # the dialog's "Output file:" field
-    Orvane.press("ctrl+a")
-    run("xdotool", "type", "--delay", "5", pdf)
-    Orvane.press("Return")  # "Print"
+    print_help_to(orvane, pdf)
     orvane.wait_until_gone(HELP)
     check(orvane.window("Orvane") is not None, "the control panel went too")
     deadline = time.monotonic() + e2e.SHOW_TIMEOUT
@@ -99,6 +106,43 @@ def print_help_in_the_helps_own_file_menu_prints_to_a_pdf_and_closes_the_help(st
     lines = [line.strip() for line in text.splitlines()]
     for heading in HEADINGS:
         check(lines.count(heading) == 1, f"\"{heading}\" is not on a line of its own in the printed help: {lines}")
+
+
+@case
+def printing_to_a_fifo_is_turned_down_with_a_message_and_the_hot_key_works_meanwhile(screen, start, home):
+    orvane = start(settings_lines(tint="Blue", glasses="Off", mode=1))
+    open_help(orvane)
+    fifo = os.path.join(home.root, "printout")
+    os.mkfifo(fifo)  # with no reader: opening it to write would wait for ever
+    print_help_to(orvane, fifo)
+    wait_until(lambda: message_box(orvane), "a message about the FIFO")
+    check(orvane.window(PRINT) is not None, "the print dialog did not stay up for another name")
+    tinted = blend(BLUE, 85, screen.desktop)
+    for expected, what in ((tinted, "on"), (screen.desktop, "off")):
+        Orvane.press(HOT_KEYS[1])
+        screen.wait_for(expected, f"{HOT_KEYS[1]} switching the tint {what} with the message up")
+    answer_message_box(orvane)
+    orvane.wait_for_window(PRINT)
+    time.sleep(0.3)
+    Orvane.press("Escape")  # the dialog's Cancel
+    orvane.wait_until_gone(HELP)
+    check(orvane.window(PRINT) is None, "the print dialog is still up")
+    Orvane.press(HOT_KEYS[1])
+    screen.wait_for(tinted, f"{HOT_KEYS[1]} after the print was cancelled")
+
+
+@case
+def printing_past_the_file_size_limit_says_so_before_the_help_closes(start, home):
+    # Far below the printout's size: its first part is written, the rest is refused, as on a full disk.
+    orvane = start(settings_lines(), file_size_limit=4096)
+    open_help(orvane)
+    pdf = os.path.join(home.root, "help.pdf")
+    print_help_to(orvane, pdf)
+    wait_until(lambda: message_box(orvane), "a message about the unfinished printout")
+    check(orvane.window(HELP) is not None, "the help closed before the message")
+    answer_message_box(orvane)
+    orvane.wait_until_gone(HELP)
+    check(orvane.window("Orvane") is not None, "the control panel went too")
 
 
 if __name__ == "__main__":

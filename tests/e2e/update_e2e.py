@@ -13,7 +13,8 @@ import threading
 import time
 
 import e2e
-from e2e import HOT_KEYS, Links, Orvane, blend, case, check, click_at, settings_lines
+from e2e import (HOT_KEYS, Links, Orvane, answer_message_box, blend, case, check, click_at, message_box,
+                 settings_lines, wait_until)
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -94,8 +95,6 @@ def closed_port_address():
     probe.close()
     return f"http://127.0.0.1:{port}"
 
-# The message box has no title: the window manager names it after the program.
-MESSAGE_BOX = "orvane"
 # "Cancel" in the update window's content area (it has no menu bar): its middle.
 CANCEL = (208 + 36, 80 + 10)
 BLUE = (0, 0, 127)
@@ -106,30 +105,6 @@ def check_for_updates(orvane):
     orvane.choose_menu_item("Check for Update", 0)
     orvane.wait_for_window("Self Test")
     Orvane.press("Return")
-
-
-def message_box(orvane):
-    """The message box's window, or None. Qt gives an untitled window the program's name in _NET_WM_NAME alone,
-    where xdotool's name search does not look; wmctrl lists it."""
-    for line in e2e.run("wmctrl", "-lp").stdout.splitlines():
-        fields = line.split(None, 4)
-        if len(fields) == 5 and fields[2] == str(orvane.process.pid) and fields[4] == MESSAGE_BOX:
-            return fields[0]
-    return None
-
-
-def wait_until(condition, what):
-    deadline = time.monotonic() + e2e.SHOW_TIMEOUT
-    while not condition():
-        check(time.monotonic() < deadline, f"{what} did not happen")
-        time.sleep(0.05)
-
-
-def answer_message_box(orvane):
-    """Waits for the message box and presses Return in it, which dismisses it."""
-    wait_until(lambda: message_box(orvane), "a message box")
-    Orvane.press("Return")
-    wait_until(lambda: not message_box(orvane), "the message box going")
 
 
 def expect_request(site):

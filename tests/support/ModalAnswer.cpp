@@ -31,7 +31,10 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int times)
         state->texts << (box ? box->text() : dialog->windowTitle());
         --state->remaining;
         ++state->answered;
-        state->answer(dialog);
+        // From the event loop rather than this timer's own call: an answer that opens a further modal dialog (a
+        // message about the answer) returns only once that one is answered, which this timer could not do while
+        // its call has not returned.
+        QTimer::singleShot(0, dialog, [state, dialog] { state->answer(dialog); });
     });
     m_state->timer.start();
 }
