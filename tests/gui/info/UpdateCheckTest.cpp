@@ -7,13 +7,11 @@
 #include "tests/gui/info/UpdateFixture.h"
 #include "tests/support/ModalAnswer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <random>
@@ -151,19 +149,6 @@ TEST_F(UpdateCheck, AnEmptyAnswerClosesTheWindowWithoutAWord)
     EXPECT_TRUE(urls.opened().isEmpty());
 }
 
-// Whether the box and every button it shows lie inside the available area of the screen it opened on.
-bool InsideItsScreen(QWidget* box)
-{
-    const QRect screen = box->screen()->availableGeometry();
-    if (!screen.contains(box->frameGeometry()))
-        return false;
-    for (auto* button : box->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && !screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
-            return false;
-    }
-    return true;
-}
-
 // Every answer a web site can give, as a stranger might give it: the check reads a whole manifest of a successful
 // answer, reports anything else as the communication error it is, and quotes what the manifest says as text.
 TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
@@ -180,7 +165,7 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
         Path path;
         platform::Integer code; // of the error
         std::string version; // quoted in the offer
-        QString explanation; // the offer's; "…" at its end: the shown text may be any beginning of it
+        QString explanation; // the offer's
     };
     const auto silent = [] { return Seen { Path::Silent, 0, "", "" }; };
     const auto error = [](platform::Integer code) { return Seen { Path::Error, code, "", "" }; };
@@ -202,10 +187,15 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
     std::string noise(4096, '\0');
     for (auto& byte : noise)
         byte = static_cast<char>(random());
+    const std::string line = "Kinder to the eyes, and faster.";
     std::string big;
     while (big.size() < 900 * 1024)
-        big += "Kinder to the eyes, and faster.\n";
-    const QString bigShown = QString::fromStdString(big).left(2000) + QChar(0x2026);
+        big += line + "\n";
+    // Its first 30 lines, then "…".
+    QString bigShown;
+    for (int i = 1; i < 30; ++i)
+        bigShown += QString::fromStdString(line) + "\n";
+    bigShown += QString::fromStdString(line) + QChar(0x2026);
     const std::string version64(64, '9');
     std::string ninePairs;
     while (ninePairs.size() < 100 * 1024)
@@ -274,7 +264,7 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
         bool inside = false;
         const ModalAnswer answer([&](QWidget* box) {
             explanation = qobject_cast<QMessageBox*>(box)->informativeText();
-            inside = InsideItsScreen(box);
+            inside = ModalAnswer::withinItsScreen(box);
             ModalAnswer::pressButton(box, c.seen.path == Path::Offer ? "Cancel" : "OK");
         });
         ASSERT_NE(StartCheck(), nullptr);
@@ -295,14 +285,7 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
                 answer.texts().first().startsWith(QString::fromStdString("Version " + c.seen.version + " is now ")))
                 << answer.texts().first().toStdString();
             EXPECT_TRUE(inside) << "the offer, or one of its buttons, lies outside the screen";
-            if (c.seen.explanation.endsWith(QChar(0x2026))) {
-                // Cut to fit the screen, perhaps further than to 2,000 characters.
-                ASSERT_TRUE(explanation.endsWith(QChar(0x2026))) << explanation.toStdString();
-                EXPECT_TRUE(c.seen.explanation.startsWith(explanation.chopped(1))) << explanation.toStdString();
-                EXPECT_GT(explanation.size(), 100) << "the screen has room for more";
-            } else {
-                EXPECT_EQ(explanation, c.seen.explanation);
-            }
+            EXPECT_EQ(explanation, c.seen.explanation);
             break;
         }
     }
