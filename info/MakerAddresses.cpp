@@ -1,7 +1,9 @@
 #include "info/MakerAddresses.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace MakerAddresses {
@@ -77,7 +79,33 @@ platform::String WithoutTrailingSlash(platform::String address)
     return address;
 }
 
+constexpr std::size_t kLongestQuote = 200; // characters
+
+// How one byte of a refused value is written in the notice.
+std::string QuotedByte(unsigned char byte)
+{
+    if (byte == '\\')
+        return "\\\\";
+    if (byte >= 0x20 && byte < 0x7F)
+        return std::string(1, static_cast<char>(byte));
+    constexpr std::string_view kHex = "0123456789abcdef";
+    return { '\\', 'x', kHex[byte >> 4], kHex[byte & 0x0F] };
+}
+
 } // namespace
+
+platform::String Quoted(const platform::String& value)
+{
+    platform::String quoted;
+    for (const char byte : value) {
+        const std::string written = QuotedByte(static_cast<unsigned char>(byte));
+        // An escape is never split: the cut falls before it.
+        if (quoted.size() + written.size() > kLongestQuote)
+            return quoted + "...";
+        quoted += written;
+    }
+    return quoted;
+}
 
 bool IsWebSite(const platform::String& address)
 {
@@ -101,8 +129,8 @@ platform::String WebSite()
     static bool told = false;
     if (!told) {
         std::fprintf(stderr,
-            "orvane: ORVANE_WEBSITE=\"%s\" is not a web site of the form http://host[:port]; using %s\n", replaced,
-            builtIn.c_str());
+            "orvane: ORVANE_WEBSITE=\"%s\" is not a web site of the form http://host[:port]; using %s\n",
+            Quoted(replaced).c_str(), builtIn.c_str());
         told = true;
     }
     return builtIn;

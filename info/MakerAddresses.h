@@ -21,4 +21,9 @@ platform::String DownloadAddress();
 // optional port from 1 to 65535, and nothing after it but an optional "/".
 bool IsWebSite(const platform::String& address);
 
+// A refused ORVANE_WEBSITE value as the notice on stderr quotes it: on one line and harmless to a terminal, every
+// byte that is not printable ASCII (controls, escapes, line breaks, anything beyond ASCII) written as \xNN and a
+// backslash as \\, and no more than 200 characters of that, followed by "..." where it was cut.
+platform::String Quoted(const platform::String& value);
+
 } // namespace MakerAddresses

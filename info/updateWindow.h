@@ -7,11 +7,17 @@
 #include <memory>
 
 // The update window: one update check, from the window's opening to its closing. It asks the maker's web site for
-// the update manifest, then says that the running version is current or offers the version the manifest names;
-// a failure to reach the site is reported. Opened only by the version window's "Check for Updates".
+// the update manifest, then says that the running version is current or offers the version the manifest names; a
+// failure to reach the site, an answer cut short and a page that is not a manifest are reported as communication
+// errors. Opened only by the version window's "Check for Updates".
 class updateWindow : public platform::Window
 {
 public:
+    // The code of the communication error for a page that is not a manifest: it names no version, or one that is
+    // empty, too long, or holds characters that would hide or reorder the offer's own words. Numbered to follow
+    // the socket's own codes, and like them below every HTTP status, so the code shown tells the failures apart.
+    static constexpr platform::Integer kNotAManifest = platform::kSocketCutShort + 1;
+
     updateWindow();
     static std::shared_ptr<updateWindow> ImplicitInstance();
 
@@ -41,6 +47,14 @@ public:
     // numbers, equal the running major, minor and bug versions.
     static bool IsCurrentVersion(const platform::String& newVersion);
 
+    // Whether the version can be quoted in the offer as it stands: 1 to 64 characters, none of them a control or a
+    // bidirectional-formatting character.
+    static bool IsShownVersion(const platform::String& version);
+    // The description as the offer shows it: every control character but line feed and tab, and every
+    // bidirectional-formatting character, replaced by U+FFFD, so that it is seen and not obeyed; CR LF and a lone
+    // CR made a line feed; at most 2,000 characters and 30 lines, then "…".
+    static platform::String ShownDescription(const platform::String& description);
+
 protected:
     void Layout() override;
     void CreateControls() override;
@@ -48,4 +62,6 @@ protected:
 
 private:
     void _CreateControls0();
+    // The beep, the message with the code, and both windows closed with the focus back on the control panel.
+    void ReportCommunicationError(platform::Integer code);
 };

@@ -22,18 +22,38 @@ void updateWindow::Event_Open()
     Window1::ImplicitInstance()->SetFocus();
 }
 
-// Whatever the status, content that is not empty is read as a manifest: a page that is not one names no version
-// and leads to the offer.
+namespace {
+
+// An answer other than a success (an error page, a redirection) is reported with its status; a status line that
+// gives no HTTP status at all, with the code of a page that is not a manifest.
+Integer FailureCode(Integer status)
+{
+    return status >= 100 && status <= 599 ? status : updateWindow::kNotAManifest;
+}
+
+} // namespace
+
+// A page that ended before any content came closes the window without a word. Any other page must be a successful
+// answer that names a version fit to quote; everything else is a communication error, never an offer.
 void updateWindow::hp_PageReceived(
-    platform::HTTPSocket&, String, Integer, std::shared_ptr<platform::InternetHeaders>, String content)
+    platform::HTTPSocket&, String, Integer status, std::shared_ptr<platform::InternetHeaders>, String content)
 {
     if (platform::RuntimeStringCompare(content, "") == 0) {
         Close();
         return;
     }
+    if (status < 200 || status > 299) {
+        ReportCommunicationError(FailureCode(status));
+        return;
+    }
     const String newVersion = returnValue(content, "CurrentVersion");
     const String description = returnValue(content, "Description");
     const bool isFree = platform::RuntimeStringCompare(returnValue(content, "Free"), "Yes") == 0;
+    // Without its start tag, the version would be read from wherever the tag's length points.
+    if (platform::StringInStr(0, content, startTag("CurrentVersion")) == 0 || !IsShownVersion(newVersion)) {
+        ReportCommunicationError(kNotAManifest);
+        return;
+    }
     ProgressBar1()->SetVisible(false);
     if (!IsCurrentVersion(newVersion)) {
         askUpgrade(newVersion, description, MakerAddresses::DownloadAddress(), isFree);
@@ -49,6 +69,11 @@ void updateWindow::hp_PageReceived(
 }
 
 void updateWindow::hp_Error(platform::HTTPSocket&, Integer code)
+{
+    ReportCommunicationError(code);
+}
+
+void updateWindow::ReportCommunicationError(Integer code)
 {
     platform::RuntimeBeep();
     platform::RuntimeMsgBox(String("There was a communication error ") + "with the website. Please try "
@@ -75,7 +100,7 @@ void updateWindow::askUpgrade(
     dialog->SetMessage(dialog->Message() + "Would you like to automatically download ");
     dialog->SetMessage(dialog->Message()
         + (isFree ? "this update (using your web browser)?" : "the trial version (using your web browser)?"));
-    dialog->SetExplanation(description);
+    dialog->SetExplanation(ShownDescription(description));
     dialog->CancelButton()->SetVisible(true);
     dialog->AlternateActionButton()->SetCaption("Go to Website");
     dialog->AlternateActionButton()->SetVisible(true);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QNetworkProxy>
 #include <QTcpSocket>
+#include <cerrno>
+#include <sys/socket.h>
 #include <utility>
 
 namespace platform {
@@ -15,8 +17,9 @@ using detail::PropertyDef;
 
 namespace {
 
-// Bytes are taken from the connection this many at a time, and Qt buffers no more than this, so a server that
-// sends without end costs neither memory nor a blocked event loop.
+// Bytes are taken from the connection this many at a time, one chunk per turn of the event loop, and the socket is
+// unbuffered, so Qt keeps none of its own: a server that sends without end costs neither memory nor a blocked
+// event loop.
 constexpr qint64 kChunk = 64 * 1024;
 
 Integer CodeOf(QAbstractSocket::SocketError error)
@@ -34,6 +37,28 @@ Integer CodeOf(QAbstractSocket::SocketError error)
     }
 }
 
+// What the connection holds next for its reader.
+enum class Arrival
+{
+    Bytes, // bytes to read
+    Nothing, // nothing yet
+    End, // the server's orderly close, once every byte before it has been read
+    Break, // a reset or another failure, once every byte before it has been read
+};
+
+// Qt reports a reset as the very RemoteHostClosedError of an orderly close, and closes the connection before
+// saying so: the two are told apart here, by a look at the connection that takes nothing from it.
+Arrival Peek(qintptr descriptor)
+{
+    char byte = 0;
+    const ssize_t peeked = ::recv(static_cast<int>(descriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked > 0)
+        return Arrival::Bytes;
+    if (peeked == 0)
+        return Arrival::End;
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Arrival::Nothing : Arrival::Break;
+}
+
 } // namespace
 
 // One request on its own connection. It calls its socket back once, with the page or the error, and never again;
@@ -47,32 +72,23 @@ public:
         , m_host(std::move(host))
         , m_port(port)
         , m_bytes(std::move(bytes))
+        , m_chunk(static_cast<qsizetype>(kChunk), Qt::Uninitialized)
     {
         m_socket.setProxy(QNetworkProxy::NoProxy);
-        m_socket.setReadBufferSize(kChunk);
         connect(&m_socket, &QTcpSocket::connected, this, [this] {
             m_connected = true;
             m_socket.write(m_bytes.data(), static_cast<qint64>(m_bytes.size()));
         });
-        connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
-            Take();
-            if (m_reader.Complete())
-                DeliverPage();
-        });
-        connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
-            Take();
-            DeliverPage();
-        });
-        // At the normal end of an answer the server closes the connection, which Qt reports as an error just
-        // before `disconnected`: once connected, any end of the connection completes the page.
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] { Take(); });
+        // Unbuffered, the socket reads nothing by itself, so the end of the answer is found by Take. What Qt
+        // reports on its own once connected is a failure underneath (a write that could not be made, say).
         connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-            if (!m_connected) {
+            if (!m_connected)
                 DeliverError(CodeOf(error));
-                return;
-            }
-            Take();
-            DeliverPage();
+            else
+                Ended(Arrival::Break);
         });
+        connect(&m_socket, &QTcpSocket::disconnected, this, [this] { Ended(Arrival::Break); });
     }
 
     void Start()
@@ -84,7 +100,8 @@ public:
             DeliverError(kSocketConnectFailed);
             return;
         }
-        m_socket.connectToHost(QString::fromStdString(m_host), static_cast<quint16>(m_port));
+        m_socket.connectToHost(
+            QString::fromStdString(m_host), static_cast<quint16>(m_port), QIODevice::ReadWrite | QIODevice::Unbuffered);
     }
 
     void Detach()
@@ -97,10 +114,31 @@ public:
 private:
     void Take()
     {
-        while (!m_reader.Complete() && m_socket.bytesAvailable() > 0) {
-            const QByteArray chunk = m_socket.read(kChunk);
-            m_reader.Add(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+        const Arrival arrival = Peek(m_socket.socketDescriptor());
+        if (arrival == Arrival::End || arrival == Arrival::Break) {
+            Ended(arrival);
+            return;
         }
+        // Reading, even when it finds nothing, is what lets the socket report the next bytes.
+        const qint64 read = m_socket.read(m_chunk.data(), kChunk);
+        if (read < 0) {
+            Ended(Arrival::Break);
+            return;
+        }
+        m_reader.Add(std::string_view(m_chunk.constData(), static_cast<std::size_t>(read)));
+        if (m_reader.Complete())
+            DeliverPage();
+    }
+
+    // The connection is over before the page was complete. Content that had begun and then broke off, or fell
+    // short of its announced length, is not the page: it is reported as cut short. Without any content there is
+    // nothing to mistake for a page, and the page comes as it stands, empty.
+    void Ended(Arrival how)
+    {
+        if (m_reader.ContentBegan() && (how == Arrival::Break || m_reader.ShortOfLength()))
+            DeliverError(kSocketCutShort);
+        else
+            DeliverPage();
     }
 
     // Lets go of the socket first: whatever the event's handler does (close the window, start another request)
@@ -131,6 +169,7 @@ private:
     const String m_host;
     const double m_port;
     const String m_bytes;
+    QByteArray m_chunk;
     QTcpSocket m_socket;
     http::ResponseReader m_reader;
     bool m_connected = false;

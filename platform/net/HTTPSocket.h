@@ -7,16 +7,21 @@
 
 namespace platform {
 
-// The codes of the Error event: why no connection could be made for a request.
+// The codes of the Error event: why no connection could be made for a request, or why its answer is not whole.
+// They lie below every HTTP status, so that no status is ever taken for one of them.
 constexpr Integer kSocketNameNotResolved = 1; // the host name does not resolve
 constexpr Integer kSocketConnectionRefused = 2; // the host answers, but nothing takes connections on the port
 constexpr Integer kSocketHostUnreachable = 3; // no route to the host, or the attempt to connect timed out
 constexpr Integer kSocketConnectFailed = 4; // any other reason: no host in the URL, a port out of range...
+// Content had begun to arrive when the connection broke (a reset or any other failure), or the connection ended
+// before the announced Content-length had come.
+constexpr Integer kSocketCutShort = 5;
 
 // An HTTP/1.0 client, a control without a place on its window: created by its window, registered under its name,
 // given its blob (Address, HTTPProxyAddress, HTTPProxyPort, Port, Yield) and closed with the window. Events:
 //   PageReceived(url, status, headers, content): the server's answer, whatever its status, once it is complete;
-//   Error(code): no connection could be made (codes above).
+//     a connection that ends or breaks before any content has come gives a page with no content;
+//   Error(code): no connection could be made, or the answer was cut short (codes above).
 // Each request raises exactly one of the two, from the event loop, never from inside Get. There is no time-out:
 // a server that never answers keeps the request waiting until the window closes or another Get replaces it.
 class HTTPSocket : public ControlClass<HTTPSocket, ControlBase>

@@ -106,6 +106,16 @@ bool ResponseReader::Complete() const
     return m_contentStart && m_contentLength && m_bytes.size() - *m_contentStart >= *m_contentLength;
 }
 
+bool ResponseReader::ContentBegan() const
+{
+    return m_contentStart && m_bytes.size() > *m_contentStart;
+}
+
+bool ResponseReader::ShortOfLength() const
+{
+    return m_contentLength && !Complete();
+}
+
 void ResponseReader::FindEndOfHead()
 {
     // Only lines not yet seen whole are looked at, so a head that arrives a byte at a time is still read once.

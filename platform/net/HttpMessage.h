@@ -40,6 +40,10 @@ public:
     void Add(std::string_view bytes);
     // All the announced content has come, or the limit is reached: nothing more is wanted.
     bool Complete() const;
+    // The head has ended and at least one byte of content has followed it.
+    bool ContentBegan() const;
+    // A length was announced and less than that has come so far (the limit not reached either).
+    bool ShortOfLength() const;
 
     // The page as it stands. Before the empty line that ends the header lines, every line is a header line and
     // there is no content.

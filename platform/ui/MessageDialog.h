@@ -28,7 +28,8 @@ private:
 // A modal dialog with a message, an explanation under it and up to three buttons. It starts with the action button
 // shown ("OK", the default button, pressed by Return) and the cancel button ("Cancel", pressed by Escape) and the
 // alternate action button (no caption) hidden. Every text is shown as plain text, whatever it holds: messages
-// carry text from the network.
+// carry text from the network. The box always fits on the screen it opens on, its buttons within reach: texts too
+// long for it are cut, the explanation first, and end in "…".
 class MessageDialog
 {
 public:

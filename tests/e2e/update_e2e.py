@@ -35,10 +35,13 @@ def manifest(version, description="Faster and kinder to the eyes.", free="Yes"):
 class WebSite:
     """A web server on 127.0.0.1 at a port the system picks. It reads each request up to its empty line and keeps
     it; then it answers with the bytes it was given and closes, or, given none, keeps the connection open and
-    silent until answer_waiting."""
+    silent until answer_waiting. Given a pause, it sends the answer 64 KiB at a time with that pause between."""
 
-    def __init__(self, answer=None):
+    PIECE = 64 * 1024
+
+    def __init__(self, answer=None, pause=0.0):
         self.answer = answer
+        self.pause = pause
         self.requests = []
         self.waiting = []
         self.listener = socket.create_server(("127.0.0.1", 0))
@@ -65,7 +68,12 @@ class WebSite:
             if self.answer is None:
                 self.waiting.append(connection)
             else:
-                connection.sendall(self.answer)
+                try:
+                    for start in range(0, len(self.answer), self.PIECE):
+                        connection.sendall(self.answer[start:start + self.PIECE])
+                        time.sleep(self.pause)
+                except OSError:
+                    pass  # the program has closed it: the window went before the answer was whole
                 connection.close()
 
     def answer_waiting(self, answer):
@@ -105,6 +113,15 @@ def check_for_updates(orvane):
     orvane.choose_menu_item("Check for Update", 0)
     orvane.wait_for_window("Self Test")
     Orvane.press("Return")
+
+
+def within_the_screen(orvane, window):
+    """Whether the window, with the frame the window manager gave it, lies inside the screen."""
+    x, y, width, height = orvane.geometry(window)
+    extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)", e2e.run("xprop", "-id", window, "_NET_FRAME_EXTENTS").stdout)
+    left, right, top, bottom = (int(e) for e in extents.groups()) if extents else (0, 0, 0, 0)
+    screen_width, screen_height = e2e.screen_size()
+    return x - left >= 0 and y - top >= 0 and x + width + right <= screen_width and y + height + bottom <= screen_height
 
 
 def expect_request(site):
@@ -171,6 +188,25 @@ def while_the_site_is_silent_the_panel_and_the_hot_key_work_and_cancel_ends_the_
         time.sleep(e2e.QUIET_PERIOD)
         check(message_box(orvane) is None, "an answer that came after Cancel was still reported")
         expect_request(site)
+
+
+@case
+def a_900_kb_description_leaves_the_hot_key_working_and_the_offer_inside_the_screen(screen, start):
+    description = "Kinder to the eyes, and faster.\n" * (900 * 1024 // 32)
+    # Sent over a second or so, so that the hot key is pressed while the answer is still being read.
+    with WebSite(manifest("99.0.0", description), pause=0.1) as site:
+        orvane = start(settings_lines(tint="Blue", glasses="Off", mode=1), {"ORVANE_WEBSITE": site.address})
+        check_for_updates(orvane)
+        wait_until(lambda: site.requests, "the request")
+        tinted = blend(BLUE, 85, screen.desktop)
+        Orvane.press(HOT_KEYS[1])
+        screen.wait_for(tinted, f"{HOT_KEYS[1]} while the answer comes")
+        offer = orvane.wait_for_window("New version available!")
+        check(within_the_screen(orvane, offer), f"the offer lies outside the screen: {orvane.geometry(offer)}")
+        Orvane.press(HOT_KEYS[1])
+        screen.wait_for(screen.desktop, f"{HOT_KEYS[1]} while the offer is shown")
+        Orvane.press("Escape")
+        orvane.wait_until_gone("Update")
 
 
 if __name__ == "__main__":

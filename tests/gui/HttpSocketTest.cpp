@@ -14,7 +14,7 @@
 #include <string>
 
 // The HTTP client against a web server of the test's own on loopback: the bytes of the request, the reading of
-// the answer, the failures to connect and the bounds on what a server can make it keep.
+// the answer, answers cut short, the failures to connect and the bounds on what a server can make it keep.
 
 using namespace platform;
 using namespace std::string_literals;
@@ -132,8 +132,6 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
             200, "hi", "" },
         { "length smaller than the content", "HTTP/1.0 200 OK\r\nContent-length: 3\r\n\r\nhello world",
             LoopbackServer::Ending::Close, 200, "hel", "" },
-        { "length larger than what comes", "HTTP/1.0 200 OK\r\nContent-length: 500\r\n\r\nshort",
-            LoopbackServer::Ending::Close, 200, "short", "" },
         { "no length", "HTTP/1.0 404 Not Found\r\nX-Test: gone\r\n\r\n<html>nope</html>", LoopbackServer::Ending::Close,
             404, "<html>nope</html>", "gone" },
         // Lengths that are not a count of 1 or more announce nothing: the content runs to the close.
@@ -144,9 +142,6 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
         { "length not a number", "HTTP/1.0 200 OK\r\nContent-length: 12abc\r\n\r\nrest", LoopbackServer::Ending::Close,
             200, "rest", "" },
         { "length beyond 64 bits", "HTTP/1.0 200 OK\r\nContent-length: 99999999999999999999999\r\n\r\nrest",
-            LoopbackServer::Ending::Close, 200, "rest", "" },
-        // A length beyond what is kept still ends the content at what came.
-        { "length beyond the limit", "HTTP/1.0 200 OK\r\nContent-length: 18446744073709551615\r\n\r\nrest",
             LoopbackServer::Ending::Close, 200, "rest", "" },
         { "lines ending in LF alone", "HTTP/1.0 302 Found\nX-Test: moved\n\nbody\r\n", LoopbackServer::Ending::Close,
             302, "body\r\n", "moved" },
@@ -174,6 +169,56 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
         EXPECT_EQ(report.headers->Value("x-test"), c.header) << c.name;
         // The socket lets go of the connection once the page is complete, also when the server keeps it open.
         EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+    }
+}
+
+TEST(HttpSocketTest, AnAnswerCutShortIsAnErrorAndOneEndedBeforeItsContentAnEmptyPage)
+{
+    using Ending = LoopbackServer::Ending;
+    struct Case
+    {
+        const char* name;
+        std::string answer;
+        Ending ending;
+        bool cutShort;
+        std::string content; // of the page, where there is one
+    };
+    const std::string half = "HTTP/1.0 200 OK\r\n\r\n<CurrentVersion>1.";
+    const std::string halfOfLength = "HTTP/1.0 200 OK\r\nContent-length: 40\r\n\r\n<CurrentVersion>1.";
+    const Case cases[] = {
+        // Content began and did not end as the answer said it would.
+        { "closed short of the length", "HTTP/1.0 200 OK\r\nContent-length: 500\r\n\r\nshort", Ending::Close, true,
+            "" },
+        { "closed short of a length beyond the limit",
+            "HTTP/1.0 200 OK\r\nContent-length: 18446744073709551615\r\n\r\nrest", Ending::Close, true, "" },
+        { "reset in the content, no length", half, Ending::Reset, true, "" },
+        { "reset in the content, short of the length", halfOfLength, Ending::Reset, true, "" },
+        // No content came: nothing that could pass for a page, which comes empty.
+        { "reset before anything", "", Ending::Reset, false, "" },
+        { "reset in the head", "HTTP/1.0 200 OK\r\nX-Te", Ending::Reset, false, "" },
+        { "reset after the head, a length announced", "HTTP/1.0 200 OK\r\nContent-length: 40\r\n\r\n", Ending::Reset,
+            false, "" },
+        { "closed after the head, a length announced", "HTTP/1.0 200 OK\r\nContent-length: 40\r\n\r\n", Ending::Close,
+            false, "" },
+        // A page whole by its length is complete before the reset that follows it.
+        { "whole by its length, then reset", "HTTP/1.0 200 OK\r\nContent-length: 5\r\n\r\nhello", Ending::Reset, false,
+            "hello" },
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server;
+        server.AnswerWith(QByteArray::fromStdString(c.answer), c.ending);
+        Report report;
+        const auto socket = Socket(report);
+        socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
+        ASSERT_TRUE(WaitForEvent(report)) << c.name;
+        EXPECT_EQ(report.events(), 1) << c.name;
+        if (c.cutShort) {
+            EXPECT_EQ(report.errors, 1) << c.name;
+            EXPECT_EQ(report.code, kSocketCutShort) << c.name;
+            continue;
+        }
+        EXPECT_EQ(report.pages, 1) << c.name;
+        EXPECT_EQ(report.content, c.content) << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace platform;
 
@@ -77,6 +78,57 @@ TEST(MessageDialogTest, ShowsEveryTextAsPlainTextWithTheButtonsAsked)
     EXPECT_EQ(title, "New version available!");
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, (QStringList { "Cancel", "Go to Website", "OK" }));
+}
+
+TEST(MessageDialogTest, TextsTooLongForTheScreenAreCutSoTheBoxAndItsButtonsFitOnIt)
+{
+    QString lines;
+    for (int i = 1; i <= 300; ++i)
+        lines += QStringLiteral("Line %1 of a text far too long for any screen.\n").arg(i);
+    lines.chop(1);
+    const QString ellipsis(QChar(0x2026));
+    struct Case
+    {
+        const char* name;
+        QString message;
+        QString explanation;
+    };
+    const Case cases[] = {
+        { "a long explanation", "A short message.", lines },
+        { "a long message", lines, "" },
+        { "both long", lines, lines },
+    };
+    for (const auto& c : cases) {
+        MessageDialog dialog;
+        dialog.SetMessage(c.message.toStdString());
+        dialog.SetExplanation(c.explanation.toStdString());
+        dialog.CancelButton()->SetVisible(true);
+        dialog.AlternateActionButton()->SetCaption("Go to Website");
+        dialog.AlternateActionButton()->SetVisible(true);
+        bool within = false;
+        QString message;
+        QString explanation;
+        const ModalAnswer answer([&](QWidget* box) {
+            within = ModalAnswer::withinItsScreen(box);
+            message = qobject_cast<QMessageBox*>(box)->text();
+            explanation = qobject_cast<QMessageBox*>(box)->informativeText();
+            ModalAnswer::pressButton(box, "Cancel");
+        });
+        EXPECT_EQ(dialog.ShowModal(), dialog.CancelButton()) << c.name;
+        EXPECT_TRUE(within) << c.name;
+        // Each text is whole, or a beginning of it followed by "…"; the explanation is cut before the message.
+        for (const auto& [shown, whole] :
+            { std::pair { message, c.message }, std::pair { explanation, c.explanation } }) {
+            if (shown != whole) {
+                EXPECT_TRUE(shown.endsWith(ellipsis)) << c.name;
+                EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << c.name;
+            }
+        }
+        if (message != c.message) {
+            EXPECT_EQ(explanation, c.explanation.isEmpty() ? "" : ellipsis) << c.name;
+        }
+        EXPECT_GT(message.size() + explanation.size(), 200) << c.name << ": the screen has room for more";
+    }
 }
 
 TEST(MessageDialogTest, ShowModalReturnsTheVeryButtonPressed)

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -16,6 +18,11 @@ enum class Mode
 
 // What an endless sender keeps queued at most: enough to keep the client busy, never the whole stream.
 constexpr qint64 kQueued = 256 * 1024;
+
+// ms between the last byte of an answer leaving and the reset that follows it.
+constexpr int kResetDelay = 50;
+// Marks a connection that the server itself reset: its end is not the client's doing.
+constexpr const char* kResetByServer = "resetByServer";
 
 } // namespace
 
@@ -39,6 +46,23 @@ struct LoopbackServer::State
             Write(connection, chunk);
     }
 
+    // Closing with a zero linger time sends a reset, and drops whatever is still unsent: the reset waits until the
+    // bytes have left, and a little longer, so that the client has them before it.
+    static void ResetOnceSent(QTcpSocket* connection)
+    {
+        connection->flush();
+        QTimer::singleShot(kResetDelay, connection, [connection] {
+            if (connection->bytesToWrite() > 0) {
+                ResetOnceSent(connection);
+                return;
+            }
+            connection->setProperty(kResetByServer, true);
+            const linger now { 1, 0 };
+            ::setsockopt(static_cast<int>(connection->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            connection->abort();
+        });
+    }
+
     void Respond(QTcpSocket* connection)
     {
         switch (mode) {
@@ -46,6 +70,8 @@ struct LoopbackServer::State
             Write(connection, answer);
             if (ending == Ending::Close)
                 connection->disconnectFromHost();
+            else if (ending == Ending::Reset)
+                ResetOnceSent(connection);
             break;
         case Mode::Silent:
             waiting.emplace_back(connection);
@@ -64,7 +90,8 @@ struct LoopbackServer::State
         while (QTcpSocket* connection = server.nextPendingConnection()) {
             auto request = std::make_shared<QByteArray>();
             QObject::connect(connection, &QTcpSocket::disconnected, connection, [this, connection] {
-                ++closedByClient;
+                if (!connection->property(kResetByServer).toBool())
+                    ++closedByClient;
                 connection->deleteLater();
             });
             QObject::connect(connection, &QTcpSocket::readyRead, connection, [this, connection, request] {

@@ -6,8 +6,9 @@
 #include <memory>
 
 // A web server of the test's own on 127.0.0.1, at a port the system picks. It reads each request up to its empty
-// line, keeps it, and then does what it was told: answer with fixed bytes (and close, or keep the connection
-// open), stay silent until told to answer, or send without end for as long as the client reads.
+// line, keeps it, and then does what it was told: answer with fixed bytes (and close, keep the connection open,
+// or reset it once the bytes have gone), stay silent until told to answer, or send without end for as long as the
+// client reads.
 class LoopbackServer
 {
 public:
@@ -19,7 +20,8 @@ public:
     enum class Ending
     {
         Close,
-        KeepOpen
+        KeepOpen,
+        Reset // a TCP reset rather than an orderly close, as a server that crashes or drops the connection sends
     };
     void AnswerWith(QByteArray answer, Ending ending = Ending::Close);
     // Requests are read and left unanswered, until AnswerWaiting.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 struct ModalAnswer::State
@@ -59,4 +60,16 @@ void ModalAnswer::pressButton(QWidget* dialog, const QString& label)
             return;
         }
     }
+}
+
+bool ModalAnswer::withinItsScreen(QWidget* dialog)
+{
+    const QRect screen = dialog->screen()->availableGeometry();
+    if (!screen.contains(dialog->frameGeometry()))
+        return false;
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            return false;
+    }
+    return true;
 }

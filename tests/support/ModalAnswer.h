@@ -22,6 +22,9 @@ public:
 
     // Presses the dialog's button whose text contains `label` (any case); "OK" for a message box.
     static void pressButton(QWidget* dialog, const QString& label);
+    // Whether a person can reach all of the dialog: it, and every button it shows, lie inside the available area of
+    // the screen it is on.
+    static bool withinItsScreen(QWidget* dialog);
 
 private:
     struct State;

@@ -51,3 +51,28 @@ TEST(MakerAddresses, EnvironmentReplacesTheWebSiteOnlyWhenItIsOne)
     }
     EXPECT_EQ(MakerAddresses::EmailLink().rfind("mailto:", 0), 0u);
 }
+
+TEST(MakerAddresses, ARefusedValueIsQuotedOnOneLineHarmlessToATerminalAndShort)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        const char* name;
+        std::string value;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        { "printable ASCII as it is", "ftp://mirror.example/files", "ftp://mirror.example/files" },
+        { "a terminal escape", "\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J" },
+        { "CR LF", "http://a\r\nX: y", "http://a\\x0d\\x0aX: y" },
+        { "NUL, DEL and a backslash", "a\0b\x7f\\"s, "a\\x00b\\x7f\\\\" },
+        { "beyond ASCII: C1 controls, bidirectional marks", "\xc2\x9b\xe2\x80\xae", "\\xc2\\x9b\\xe2\\x80\\xae" },
+        { "200 characters whole", std::string(200, 'a'), std::string(200, 'a') },
+        { "201 characters cut", std::string(201, 'a'), std::string(200, 'a') + "..." },
+        { "100 KB cut", std::string(100 * 1024, 'a'), std::string(200, 'a') + "..." },
+        // An escape is never cut in two: the cut falls before it.
+        { "an escape at the cut", std::string(198, 'a') + "\x1b", std::string(198, 'a') + "..." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakerAddresses::Quoted(c.value), c.quoted) << c.name;
+}

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-// Reading the update manifest without a window or a socket: its elements, and the version test against the
-// running version.
+// Reading the update manifest without a window or a socket: its elements, the version test against the running
+// version, and what of the manifest's text the offer quotes and shows.
 
 using platform::String;
 
@@ -79,6 +79,92 @@ TEST(UpdateManifestTest, VersionIsCurrentWhenItsFirstThreeFieldsEqualTheRunningV
     for (const auto& c : cases)
         EXPECT_EQ(updateWindow::IsCurrentVersion(c.version), c.current) << '"' << c.version << '"';
     platform::RuntimeRegisterAppObject(nullptr);
+}
+
+String Repeated(const String& piece, int times)
+{
+    String text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(UpdateManifestTest, AVersionIsQuotedOnlyWhenItIsShortAndHoldsNothingThatActsOnTheText)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        const char* name;
+        String version;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "plain", "1.2.3", true },
+        { "64 characters", String(64, '9'), true },
+        { "64 characters beyond ASCII", Repeated("\xC3\xA9", 64), true },
+        { "a byte that is not UTF-8 is seen as one", "1.0\xFF", true },
+        { "empty", "", false },
+        { "65 characters", String(65, '9'), false },
+        { "NUL", "1.2\0.3"s, false },
+        { "tab", "1.2\t", false },
+        { "line feed", "1.2\n3", false },
+        { "escape", "\x1B[2J1.0", false },
+        { "DEL", "1.0\x7F", false },
+        { "C1 control", "1.0\xC2\x85", false },
+        { "right-to-left override", "1.0\xE2\x80\xAE", false },
+        { "left-to-right mark",
+            "\xE2\x80\x8E"
+            "1.0",
+            false },
+        { "Arabic letter mark", "1.0\xD8\x9C", false },
+        { "first strong isolate", "1.0\xE2\x81\xA8", false },
+        { "pop directional isolate", "1.0\xE2\x81\xA9", false },
+        { "no-break space is seen", "1.0\xC2\xA0", true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(updateWindow::IsShownVersion(c.version), c.shown) << c.name;
+}
+
+TEST(UpdateManifestTest, ADescriptionIsShownAsTextAndBounded)
+{
+    using namespace std::string_literals;
+    const String replacement = "\xEF\xBF\xBD";
+    const String ellipsis = "\xE2\x80\xA6";
+    const auto lines = [](int count, const String& ending) {
+        String text;
+        for (int i = 1; i <= count; ++i)
+            text += "line " + std::to_string(i) + ending;
+        return text;
+    };
+    struct Case
+    {
+        const char* name;
+        String description;
+        String shown;
+    };
+    const Case cases[] = {
+        { "plain text, tabs and line feeds kept", "Kinder\tto\nthe eyes.", "Kinder\tto\nthe eyes." },
+        { "CR LF and a lone CR become line feeds", "a\r\nb\rc\n\rd", "a\nb\nc\n\nd" },
+        { "controls, DEL and C1 controls seen", "a\0b\x1B[31mc\x7F\xC2\x9B"s,
+            "a" + replacement + "b" + replacement + "[31mc" + replacement + replacement },
+        { "bidirectional formatting seen",
+            "\xD8\x9C\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE\xE2\x81\xA6"
+            "\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9",
+            Repeated(replacement, 12) },
+        { "other characters beyond ASCII kept", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+            "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" },
+        { "bytes that are not UTF-8 seen as the replacement", "a\xFF\xC3", "a" + replacement + replacement },
+        { "2,000 characters whole", String(2000, 'x'), String(2000, 'x') },
+        { "2,001 characters cut", String(2001, 'x'), String(2000, 'x') + ellipsis },
+        { "characters counted, not bytes", Repeated("\xC3\xA9", 2001), Repeated("\xC3\xA9", 2000) + ellipsis },
+        { "30 lines whole", lines(29, "\n") + "line 30", lines(29, "\n") + "line 30" },
+        { "a line break ending the 30th line dropped", lines(30, "\n"), lines(29, "\n") + "line 30" },
+        { "31 lines cut", lines(31, "\n"), lines(29, "\n") + "line 30" + ellipsis },
+        { "lines counted after CR LF", lines(31, "\r\n"), lines(29, "\n") + "line 30" + ellipsis },
+        { "empty", "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(updateWindow::ShownDescription(c.description), c.shown) << c.name;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The update check against the test's own web site, with the dialogs answered as a person would: the current
-// version, the offer and its three answers, an empty answer, a site that cannot be reached, and a check cancelled
-// before its answer came.
+// version, the offer and its three answers, an empty answer, a site that cannot be reached, answers that are not a
+// whole manifest, text from the network as the offer shows it, and a check cancelled before its answer came.
 #include "app/App.h"
 #include "info/MakerAddresses.h"
 #include "platform/net/HTTPSocket.h"
@@ -14,18 +14,42 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <random>
 
 namespace {
 
 using UpdateCheck = UpdateCheckTest;
+using namespace std::string_literals;
 
 constexpr int kWait = 5000; // ms
 
-TEST_F(UpdateCheck, TheRunningVersionIsCurrentWhateverTheStatus)
+QString CommunicationError(platform::Integer code)
 {
-    for (const char* status : { "200 OK", "404 Not Found" }) {
-        SCOPED_TRACE(status);
-        site.AnswerWith(Manifest(RunningVersion(), "Better.", "<Free>Yes</Free>", status));
+    return QStringLiteral("There was a communication error with the website. Please try again later. (Code: %1)")
+        .arg(code);
+}
+
+TEST_F(UpdateCheck, TheRunningVersionIsCurrentAsTheManifestNamesIt)
+{
+    const std::string running = RunningVersion();
+    const std::string twoVersions = "<Update><CurrentVersion>" + running
+        + "</CurrentVersion><CurrentVersion>99.0.0</CurrentVersion><Description>Better.</Description></Update>";
+    const struct
+    {
+        const char* name;
+        QByteArray answer;
+    } cases[] = {
+        { "exactly", Manifest(running) },
+        { "any status of success", Manifest(running, "Better.", "<Free>Yes</Free>", "203 Non-Authoritative") },
+        { "a fourth field is never read", Manifest(running + ".7") },
+        { "fields are read as numbers",
+            Manifest("0" + std::to_string(AppInstance()->MajorVersion()) + ".00"
+                + std::to_string(AppInstance()->MinorVersion()) + ".0" + std::to_string(AppInstance()->BugVersion())) },
+        { "the first of two versions counts", Page("200 OK", twoVersions.size(), twoVersions) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        site.AnswerWith(c.answer);
         QString statusLine;
         bool barShown = true;
         const ModalAnswer answer([&](QWidget* box) {
@@ -83,9 +107,6 @@ TEST_F(UpdateCheck, AnotherVersionIsOfferedAndEachAnswerDoesItsOwnThing)
             message("2.0.0", false), "New.", {}, false },
         { "no Free element is paid, download", Manifest("3", "<b>New</b>", ""), "OK", message("3", false), "<b>New</b>",
             { download }, false },
-        // A page that is not a manifest names no version, which is not the running one.
-        { "a page that is not a manifest", "HTTP/1.0 404 Not Found\r\n\r\n<html>Not Found</html>", "Cancel",
-            message("", false), "", {}, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +149,148 @@ TEST_F(UpdateCheck, AnEmptyAnswerClosesTheWindowWithoutAWord)
     EXPECT_TRUE(urls.opened().isEmpty());
 }
 
+// Every answer a web site can give, as a stranger might give it: the check reads a whole manifest of a successful
+// answer, reports anything else as the communication error it is, and quotes what the manifest says as text.
+TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
+{
+    using Ending = LoopbackServer::Ending;
+    enum class Path
+    {
+        Silent, // the window closes without a word
+        Error, // the message with the code, both windows closed
+        Offer, // the offer of the version, answered with Cancel
+    };
+    struct Seen
+    {
+        Path path;
+        platform::Integer code; // of the error
+        std::string version; // quoted in the offer
+        QString explanation; // the offer's
+    };
+    const auto silent = [] { return Seen { Path::Silent, 0, "", "" }; };
+    const auto error = [](platform::Integer code) { return Seen { Path::Error, code, "", "" }; };
+    const auto offer = [](std::string version, QString explanation) {
+        return Seen { Path::Offer, 0, std::move(version), std::move(explanation) };
+    };
+    struct Case
+    {
+        const char* name;
+        QByteArray answer;
+        Ending ending;
+        Seen seen;
+    };
+    constexpr platform::Integer kCutShort = platform::kSocketCutShort;
+    constexpr platform::Integer kNotAManifest = updateWindow::kNotAManifest;
+    const std::string manifest = ManifestContent("99.0.0");
+    const std::string withoutVersion = "<Update><Description>Better.</Description><Free>Yes</Free></Update>";
+    std::mt19937 random(14);
+    std::string noise(4096, '\0');
+    for (auto& byte : noise)
+        byte = static_cast<char>(random());
+    const std::string line = "Kinder to the eyes, and faster.";
+    std::string big;
+    while (big.size() < 900 * 1024)
+        big += line + "\n";
+    // Its first 30 lines, then "…".
+    QString bigShown;
+    for (int i = 1; i < 30; ++i)
+        bigShown += QString::fromStdString(line) + "\n";
+    bigShown += QString::fromStdString(line) + QChar(0x2026);
+    const std::string version64(64, '9');
+    std::string ninePairs;
+    while (ninePairs.size() < 100 * 1024)
+        ninePairs += "9 ";
+    const Case cases[] = {
+        // Cut short: content began and did not end as the answer said it would.
+        { "cut short of its length", Page("200 OK", manifest.size() + 5000, manifest), Ending::Close,
+            error(kCutShort) },
+        { "reset in the content, no length",
+            QByteArray::fromStdString("HTTP/1.0 200 OK\r\n\r\n" + manifest.substr(0, 60)), Ending::Reset,
+            error(kCutShort) },
+        { "reset in the content of its length", Page("200 OK", manifest.size(), manifest.substr(0, 60)), Ending::Reset,
+            error(kCutShort) },
+        // Without a length, a close ends the page: what came is read, here a version without its end tag.
+        { "closed in the version, no length", "HTTP/1.0 200 OK\r\n\r\n<Update><CurrentVersion>99.0", Ending::Close,
+            error(kNotAManifest) },
+        // Nothing of the content came: the window just closes.
+        { "reset before any content", "", Ending::Reset, silent() },
+        { "reset after the head, a length announced", Page("200 OK", manifest.size(), ""), Ending::Reset, silent() },
+        // Pages that are no answer of success, even one that carries a manifest.
+        { "404 page", "HTTP/1.0 404 Not Found\r\n\r\n<html>Not Found</html>", Ending::Close, error(404) },
+        { "500 page", "HTTP/1.0 500 Internal Server Error\r\n\r\n<html>Oops</html>", Ending::Close, error(500) },
+        { "redirection whose body is the running version's manifest",
+            QByteArray::fromStdString("HTTP/1.0 301 Moved Permanently\r\nLocation: http://elsewhere.example/\r\n\r\n"
+                + ManifestContent(RunningVersion())),
+            Ending::Close, error(301) },
+        { "random bytes after a success", QByteArray::fromStdString("HTTP/1.0 200 OK\r\n\r\n" + noise), Ending::Close,
+            error(kNotAManifest) },
+        // No HTTP status at all: not a status to show.
+        { "random bytes for a status line", QByteArray::fromStdString("\x8f\x03 #\r\n\r\n" + noise), Ending::Close,
+            error(kNotAManifest) },
+        // Manifests whose version cannot be quoted.
+        { "no CurrentVersion", Page("200 OK", withoutVersion.size(), withoutVersion), Ending::Close,
+            error(kNotAManifest) },
+        { "an end tag without its start tag", "HTTP/1.0 200 OK\r\n\r\n<Update><Current>9.9.9</CurrentVersion>",
+            Ending::Close, error(kNotAManifest) },
+        { "empty version", Manifest(""), Ending::Close, error(kNotAManifest) },
+        { "65 characters", Manifest(version64 + "9"), Ending::Close, error(kNotAManifest) },
+        { "100 KB of \"9 \"", Manifest(ninePairs), Ending::Close, error(kNotAManifest) },
+        { "right-to-left override", Manifest("2.0\xE2\x80\xAE.1"), Ending::Close, error(kNotAManifest) },
+        { "NUL and bytes that are not UTF-8",
+            Manifest("\0\xFF\xFE"
+                     "1.2\0.3"s),
+            Ending::Close, error(kNotAManifest) },
+        // Manifests that are offered, their text shown as text.
+        { "64 characters", Manifest(version64), Ending::Close, offer(version64, "Better.") },
+        { "description with controls and bidirectional marks",
+            Manifest("2.0",
+                "a\x1B[31mb\0c\x7F\xC2\x9B\xE2\x80\xAE"
+                "d\xE2\x81\xA6"
+                "e\xE2\x80\x8F\xD8\x9C"
+                "f\r\ng\rh\ti"s),
+            Ending::Close,
+            offer("2.0",
+                QString::fromUtf8("a\xEF\xBF\xBD[31mb\xEF\xBF\xBD"
+                                  "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                                  "d\xEF\xBF\xBD"
+                                  "e\xEF\xBF\xBD\xEF\xBF\xBD"
+                                  "f\ng\nh\ti")) },
+        { "900 KB description", Manifest("2.0", big), Ending::Close, offer("2.0", bigShown) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        site.AnswerWith(c.answer, c.ending);
+        QString explanation;
+        bool inside = false;
+        const ModalAnswer answer([&](QWidget* box) {
+            explanation = qobject_cast<QMessageBox*>(box)->informativeText();
+            inside = ModalAnswer::withinItsScreen(box);
+            ModalAnswer::pressButton(box, c.seen.path == Path::Offer ? "Cancel" : "OK");
+        });
+        ASSERT_NE(StartCheck(), nullptr);
+        ASSERT_TRUE(UpdateWindowGone());
+        QTest::qWait(50);
+        EXPECT_FALSE(VersionWindowOpen());
+        EXPECT_TRUE(urls.opened().isEmpty());
+        switch (c.seen.path) {
+        case Path::Silent:
+            EXPECT_EQ(answer.answered(), 0);
+            break;
+        case Path::Error:
+            EXPECT_EQ(answer.texts(), QStringList { CommunicationError(c.seen.code) });
+            break;
+        case Path::Offer:
+            ASSERT_EQ(answer.answered(), 1);
+            EXPECT_TRUE(
+                answer.texts().first().startsWith(QString::fromStdString("Version " + c.seen.version + " is now ")))
+                << answer.texts().first().toStdString();
+            EXPECT_TRUE(inside) << "the offer, or one of its buttons, lies outside the screen";
+            EXPECT_EQ(explanation, c.seen.explanation);
+            break;
+        }
+    }
+}
+
 TEST_F(UpdateCheck, ASiteThatCannotBeReachedIsReportedWithItsCodeAndThePanelGetsTheFocus)
 {
     const ScopedVariable closedSite(
@@ -135,10 +298,7 @@ TEST_F(UpdateCheck, ASiteThatCannotBeReachedIsReportedWithItsCodeAndThePanelGets
     const ModalAnswer answer([](QWidget* box) { ModalAnswer::pressButton(box, "OK"); });
     ASSERT_NE(StartCheck(), nullptr);
     ASSERT_TRUE(UpdateWindowGone());
-    EXPECT_EQ(answer.texts(),
-        QStringList { QStringLiteral("There was a communication error with the website. Please try again later. "
-                                     "(Code: %1)")
-                          .arg(platform::kSocketConnectionRefused) });
+    EXPECT_EQ(answer.texts(), QStringList { CommunicationError(platform::kSocketConnectionRefused) });
     EXPECT_FALSE(VersionWindowOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel->NativeWindow(); }, kWait));
 }

@@ -71,10 +71,21 @@ std::string UpdateCheckTest::ExpectedRequest() const
 QByteArray UpdateCheckTest::Manifest(
     const std::string& version, const std::string& description, const char* free, const char* status)
 {
-    const std::string body = "<?xml version=\"1.0\"?>\n<Update><CurrentVersion>" + version
-        + "</CurrentVersion><Description>" + description + "</Description>" + free + "</Update>\n";
+    const std::string content = ManifestContent(version, description, free);
+    return Page(status, content.size(), content);
+}
+
+std::string UpdateCheckTest::ManifestContent(
+    const std::string& version, const std::string& description, const char* free)
+{
+    return "<?xml version=\"1.0\"?>\n<Update><CurrentVersion>" + version + "</CurrentVersion><Description>"
+        + description + "</Description>" + free + "</Update>\n";
+}
+
+QByteArray UpdateCheckTest::Page(const char* status, std::size_t length, const std::string& content)
+{
     return QByteArray::fromStdString(std::string("HTTP/1.0 ") + status
-        + "\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        + "\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n" + content);
 }
 
 std::string UpdateCheckTest::RunningVersion()

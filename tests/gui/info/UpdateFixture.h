@@ -7,6 +7,7 @@
 #include "tests/support/UrlRecorder.h"
 
 #include <QByteArray>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,11 @@ protected:
     // A whole answer: status line, Content-Length and the manifest naming that version.
     static QByteArray Manifest(const std::string& version, const std::string& description = "Better.",
         const char* free = "<Free>Yes</Free>", const char* status = "200 OK");
+    // The manifest's own text, as Manifest sends it.
+    static std::string ManifestContent(
+        const std::string& version, const std::string& description = "Better.", const char* free = "<Free>Yes</Free>");
+    // An answer with that status line, a Content-Length of `length` and that content.
+    static QByteArray Page(const char* status, std::size_t length, const std::string& content);
     static std::string RunningVersion();
 
     LoopbackServer site;
