@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """End-to-end tests of the end of a session on the real program (see e2e.py): the signals that end it save the
-settings as closing the panel does, also with a modal box up, and a file size limit cancels a save without killing
-the program.
+settings as closing the panel does, also with a modal box up, after which nothing more is built or sent, and a file
+size limit cancels a save without killing the program.
 
     session_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
 """
 
 import signal
+import subprocess
 import sys
 import time
 
 import e2e
-from e2e import blend, case, check, run, settings_lines
+from e2e import blend, case, check, message_box, run, settings_lines, wait_until
+from website import WebSite, check_for_updates
 
 PINK = (127, 0, 0)
 # The custom colour swatch's middle, in the panel's content area: clicking it opens the colour picker.
@@ -51,6 +53,42 @@ def a_termination_signal_with_the_colour_picker_up_saves_and_ends_with_0(screen,
     check(code == 0, f"orvane ended with code {code} on SIGTERM with the colour picker up")
     # The picker was not confirmed: the custom colour stays as it was.
     home.expect_settings(settings_lines(tint="Pink", glasses="On", color="1,2,3"), "after SIGTERM")
+
+
+class RootWatch:
+    """The windows shown on the screen from now on: each top-level window, or the frame the window manager gives
+    it, is mapped as a child of the root, which the X server reports."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True)
+        time.sleep(0.3)  # until xev has asked for the root's events
+
+    def shown(self):
+        self.process.terminate()
+        out, _ = self.process.communicate(timeout=20)
+        lines = out.splitlines()
+        return [" ".join(lines[i:i + 3]) for i, line in enumerate(lines) if line.startswith("MapNotify")]
+
+
+@case
+def a_termination_signal_with_the_communication_error_up_builds_and_sends_nothing_more(start, home):
+    # A page that is not a manifest: the check reports a communication error.
+    with WebSite(b"HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nNot found") as site:
+        orvane = start(settings_lines(tint="Pink", glasses="Off"), {"ORVANE_WEBSITE": site.address})
+        orvane.click_checkbox()
+        check_for_updates(orvane)
+        wait_until(lambda: message_box(orvane), "the communication error")
+        watch = RootWatch()
+        orvane.process.send_signal(signal.SIGTERM)
+        code = orvane.wait_for_end("on SIGTERM with the communication error up")
+        time.sleep(e2e.QUIET_PERIOD)
+        # Qt makes a hidden helper window of its own as it shuts down; a window built anew would be shown.
+        shown = watch.shown()
+        check(code == 0, f"orvane ended with code {code} on SIGTERM with the communication error up")
+        check(not shown, f"windows were shown after the signal: {shown}")
+        check(len(site.requests) == 1, f"the site had {len(site.requests)} requests, expected the check's one")
+        home.expect_settings(settings_lines(tint="Pink", glasses="On"), "after SIGTERM with the error up")
 
 
 @case
