@@ -93,7 +93,7 @@ void RuntimeInit()
     state.ended = false;
     state.failed = false;
     // Before Qt starts: it may write caches too.
-    detail::IgnoreFileSizeLimitSignal();
+    detail::IgnoreFailedWriteSignals();
     if (!QCoreApplication::instance()) {
         // No command line is read: the application sees its name alone. Qt keeps argc and argv for its lifetime.
         static int argc = 1;

@@ -103,9 +103,10 @@ void DrainPipe()
 
 } // namespace
 
-void IgnoreFileSizeLimitSignal()
+void IgnoreFailedWriteSignals()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void RouteTerminationSignals(void (*onTermination)())

@@ -4,9 +4,11 @@
 // Application.h.
 namespace platform::detail {
 
-// A write beyond the file size limit (ulimit -f) then fails with EFBIG, as on a full disk, so that the save that
-// met the limit is cancelled and the previous file kept; by default SIGXFSZ would kill the process halfway through.
-void IgnoreFileSizeLimitSignal();
+// A write that cannot be made then fails with an error its caller handles, instead of a signal that kills the
+// process halfway through: beyond the file size limit (ulimit -f) it fails with EFBIG, as on a full disk, so that
+// the save that met the limit is cancelled and the previous file kept; to a connection whose other end has gone
+// (the X server at the end of a session) it fails with EPIPE, and the connection's owner sees it closed.
+void IgnoreFailedWriteSignals();
 
 // SIGTERM, SIGHUP and SIGINT call `onTermination` on the main thread, from the event loop of the Qt application
 // that exists now (once it runs an event loop; a signal that comes earlier waits for it). The signal handler does
