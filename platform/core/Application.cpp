@@ -1,6 +1,5 @@
 #include "platform/core/Application.h"
 
-#include "platform/core/EventLoop.h"
 #include "platform/core/Exceptions.h"
 
 #include <QGuiApplication>
@@ -93,8 +92,9 @@ void RunFrameworkInitialization(void (*defaultWindow)())
 {
     if (const auto app = getAppObject())
         RunGuarded([&app] { app->Event_Open(); });
-    // The default window builds on what the Open event prepared; after an unhandled exception the run is over.
-    if (defaultWindow && !detail::RunHasEnded())
+    // The default window builds on what the Open event prepared. Once the run has ended (an unhandled exception, or
+    // the session ending while the Open event waited in a box) no handler runs, so none is built.
+    if (defaultWindow)
         RunGuarded([defaultWindow] { defaultWindow(); });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Dialogs.h"
 
+#include "platform/core/RunEnd.h"
 #include "platform/core/Runtime.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ void RuntimeMsgBox(const String& text)
     box.setText(QString::fromUtf8(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    detail::ExecModal(box);
 }
 
 void RuntimeBeep()
@@ -48,7 +49,7 @@ bool selectColor(Color& color, const String& prompt)
     QColorDialog dialog(QColor::fromRgb(color & 0xFFFFFF));
     dialog.setWindowTitle(QString::fromUtf8(prompt));
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted)
+    if (detail::ExecModal(dialog) != QDialog::Accepted)
         return false;
     const QColor chosen = dialog.selectedColor();
     color = RuntimeRGBA(chosen.red(), chosen.green(), chosen.blue(), 0);

@@ -1,6 +1,7 @@
 #include "platform/core/Exceptions.h"
 
 #include "platform/core/EventLoop.h"
+#include "platform/core/RunEnd.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -63,12 +64,17 @@ void RuntimeSetExceptionHelper(ExceptionHelperFn helper)
 
 void RunGuarded(void (*function)(void*), void* argument)
 {
-    if (!function)
+    // Once the run has ended the program's handlers are over: an event still on its way (a hot key pressed as the
+    // program quits, a window closed during the shutdown) reaches none of them.
+    if (!function || detail::RunHasEnded())
         return;
     const auto helper = InstalledHelper() ? InstalledHelper() : DefaultExceptionHelper;
     std::exception_ptr escaped;
     try {
         escaped = helper(function, argument);
+    } catch (const detail::HandlerEndsWithTheRun&) {
+        // The handler met the run's end in a modal box, or in the building of a window, and ended there.
+        return;
     } catch (...) {
         escaped = std::current_exception();
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/MessageDialog.h"
 
+#include "platform/core/RunEnd.h"
 #include "platform/ui/NativeText.h"
 
 #include <QApplication>
@@ -159,7 +160,7 @@ std::shared_ptr<MessageDialogButton> MessageDialog::ShowModal()
         box.setDefaultButton(action);
     box.setEscapeButton(cancel ? cancel : action);
 
-    box.exec();
+    detail::ExecModal(box);
     QAbstractButton* const pressed = box.clickedButton();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (shown[i] && shown[i] == pressed)

@@ -1,6 +1,7 @@
 #include "platform/ui/PrinterDialog.h"
 
 #include "platform/core/Dialogs.h"
+#include "platform/core/RunEnd.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/NativeText.h"
 #include "platform/ui/PrintFile.h"
@@ -65,7 +66,7 @@ std::shared_ptr<Graphics> RuntimeOpenPrinterDialog(const PrinterSetup* /*setup*/
         // The pages are drawn in order, all of them: a range chosen here would not be kept to.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         RefuseWhatIsNoFile(dialog);
-        if (dialog.exec() != QDialog::Accepted)
+        if (detail::ExecModal(dialog) != QDialog::Accepted)
             return nullptr;
     }
     const QString fileName = printer->outputFileName();

@@ -1,7 +1,7 @@
 #include "platform/ui/Window.h"
 
-#include "platform/core/EventLoop.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/RunEnd.h"
 #include "platform/core/SessionEnd.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Menus.h"
@@ -106,6 +106,26 @@ struct Window::Impl
         native->setCentralWidget(content);
         ApplyFlags();
         ApplySize();
+    }
+
+    // The Open events of the controls, in creation order, then the window's; then it is shown. An Open handler may
+    // close the window: then nothing further happens to it.
+    void OpenAndShow()
+    {
+        const auto opening = controls;
+        for (const auto& control : opening) {
+            if (state != State::Building)
+                return;
+            control->RaiseOpen();
+        }
+        if (state != State::Building)
+            return;
+        RunGuarded([this] { owner.Event_Open(); });
+        if (state != State::Building)
+            return;
+        state = State::Open;
+        if (visible)
+            owner.Show();
     }
 
     void RaiseRestore()
@@ -331,13 +351,8 @@ void Window::Constructor()
 {
     if (d->state != Impl::State::Absent)
         return;
-    // Once the run has ended (the session ended while a handler waited in a modal box), the handler goes on after
-    // its box and names windows that have closed meanwhile: none is built, opened or shown again, so nothing it
-    // does to one (close it, focus it) reaches the user, grabs a key or sends a request during the shutdown.
-    if (detail::RunHasEnded()) {
-        d->state = Impl::State::Closed;
-        return;
-    }
+    // Nothing is built once the run has ended.
+    detail::EndTheHandlerIfTheRunHasEnded();
     const std::shared_ptr<Window> self = weak_from_this().lock();
     if (!self)
         throw RuntimeException("window \"" + m_fullClassName + "\" is not made by RuntimeNewObject");
@@ -352,21 +367,10 @@ void Window::Constructor()
         d->state = Impl::State::Closed;
         throw;
     }
-    // An Open handler may close the window; then nothing further happens to it.
-    const auto controls = d->controls;
-    for (const auto& control : controls) {
-        if (d->state != Impl::State::Building)
-            return;
-        control->RaiseOpen();
-    }
-    if (d->state != Impl::State::Building)
-        return;
-    RunGuarded([this] { Event_Open(); });
-    if (d->state != Impl::State::Building)
-        return;
-    d->state = Impl::State::Open;
-    if (d->visible)
-        Show();
+    d->OpenAndShow();
+    // The run may have ended while an Open handler waited in a modal box: the handler that named this window does
+    // not go on with it either.
+    detail::EndTheHandlerIfTheRunHasEnded();
 }
 
 void Window::SetMenuBar(std::shared_ptr<platform::MenuBar> bar)

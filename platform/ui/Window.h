@@ -28,7 +28,8 @@ public:
 
     // Builds the window: it becomes findable by RuntimeGetImplicitWindow, then Layout, CreateControls, the Open
     // events of the controls (in creation order) and of the window; a window whose Visible is true is shown. Once
-    // the run has ended nothing is built: the window stays closed, never found, shown or focused.
+    // the run has ended nothing is built, and a run that ends during the Open events ends the calling handler too
+    // (RunEnd.h).
     void Constructor();
 
     const String& FullClassName() const { return m_fullClassName; }

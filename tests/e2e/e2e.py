@@ -153,7 +153,7 @@ class Home:
 class Orvane:
     """One run of the program: started, its panel found, and ended however the case ends it."""
 
-    def __init__(self, home, environment=None, file_size_limit=None):
+    def __init__(self, home, environment=None, file_size_limit=None, wait_for_panel=True):
         self.home = home
         env = dict(os.environ, HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime,
                    **(environment or {}))
@@ -165,7 +165,8 @@ class Orvane:
         self.process = subprocess.Popen([ORVANE], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT,
                                         preexec_fn=limit_file_size if file_size_limit is not None else None)
-        self.panel = self.wait_for_window("Orvane")
+        # A box at the start (a hot key that another program holds) comes before the panel is shown.
+        self.panel = self.wait_for_window("Orvane") if wait_for_panel else None
 
     def windows(self, title):
         """The ids of this run's visible windows with exactly that title."""
@@ -349,12 +350,13 @@ def run_case(function, screen):
     home = Home()
     runs = []
 
-    def start(lines, environment=None, file_size_limit=None):
+    def start(lines, environment=None, file_size_limit=None, wait_for_panel=True):
         """Starts the program with these settings lines (None: the file as the last run left it) and, where given,
-        these further environment variables and a limit in bytes on the size of the files it writes."""
+        these further environment variables and a limit in bytes on the size of the files it writes; then waits for
+        its panel unless told not to."""
         if lines is not None:
             home.write(lines)
-        runs.append(Orvane(home, environment, file_size_limit))
+        runs.append(Orvane(home, environment, file_size_limit, wait_for_panel))
         return runs[-1]
 
     arguments = {"screen": screen, "start": start, "home": home}

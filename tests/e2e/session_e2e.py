@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end tests of the end of a session on the real program (see e2e.py): the signals that end it save the
-settings as closing the panel does, also with a modal box up, after which nothing more is built or sent, and a file
-size limit cancels a save without killing the program.
+settings as closing the panel does, also with a modal box up (the hot key box at the start among them), after which
+nothing more is built, shown or sent, and a file size limit cancels a save without killing the program.
 
     session_e2e.py PATH-TO-ORVANE [CASE-NAME-SUBSTRING]
 """
@@ -71,6 +71,17 @@ class RootWatch:
         return [" ".join(lines[i:i + 3]) for i, line in enumerate(lines) if line.startswith("MapNotify")]
 
 
+def end_the_session_with_the_box_up(orvane, box):
+    """Once the message box is up, SIGTERM: the program's exit status and the windows shown after the signal."""
+    wait_until(lambda: message_box(orvane), box)
+    watch = RootWatch()
+    orvane.process.send_signal(signal.SIGTERM)
+    code = orvane.wait_for_end(f"on SIGTERM with {box} up")
+    time.sleep(e2e.QUIET_PERIOD)
+    # Qt makes a hidden helper window of its own as it shuts down; a window built anew would be shown.
+    return code, watch.shown()
+
+
 @case
 def a_termination_signal_with_the_communication_error_up_builds_and_sends_nothing_more(start, home):
     # A page that is not a manifest: the check reports a communication error.
@@ -78,17 +89,65 @@ def a_termination_signal_with_the_communication_error_up_builds_and_sends_nothin
         orvane = start(settings_lines(tint="Pink", glasses="Off"), {"ORVANE_WEBSITE": site.address})
         orvane.click_checkbox()
         check_for_updates(orvane)
-        wait_until(lambda: message_box(orvane), "the communication error")
-        watch = RootWatch()
-        orvane.process.send_signal(signal.SIGTERM)
-        code = orvane.wait_for_end("on SIGTERM with the communication error up")
-        time.sleep(e2e.QUIET_PERIOD)
-        # Qt makes a hidden helper window of its own as it shuts down; a window built anew would be shown.
-        shown = watch.shown()
+        code, shown = end_the_session_with_the_box_up(orvane, "the communication error")
         check(code == 0, f"orvane ended with code {code} on SIGTERM with the communication error up")
         check(not shown, f"windows were shown after the signal: {shown}")
         check(len(site.requests) == 1, f"the site had {len(site.requests)} requests, expected the check's one")
         home.expect_settings(settings_lines(tint="Pink", glasses="On"), "after SIGTERM with the error up")
+
+
+# Another program that holds a key on the whole screen, as a hot key tool does: it grabs it on the root window.
+GRAB_KEY = r"""
+import ctypes, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+x11.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                         ctypes.c_int]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x11.XOpenDisplay(None)
+key = x11.XKeysymToKeycode(display, x11.XStringToKeysym(sys.argv[1].encode()))
+MOD1 = 8  # Alt
+x11.XGrabKey(display, key, MOD1, x11.XDefaultRootWindow(display), 1, 1, 1)
+x11.XSync(display, 0)
+print("held", flush=True)
+sys.stdin.read()  # until the case ends
+"""
+
+
+class AltKeyHeld:
+    """Alt and that key held by another X client for as long as the `with` lasts."""
+
+    def __init__(self, key):
+        self.key = key
+
+    def __enter__(self):
+        self.process = subprocess.Popen([sys.executable, "-c", GRAB_KEY, self.key], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+        check(self.process.stdout.readline().strip() == "held", f"alt+{self.key} could not be held")
+        return self
+
+    def __exit__(self, *exc):
+        self.process.stdin.close()
+        self.process.wait(timeout=20)
+
+
+@case
+def a_termination_signal_with_the_hot_key_box_up_at_the_start_ends_with_0_and_shows_nothing_more(home, start):
+    lines = settings_lines(tint="Pink", glasses="Off", mode=1)
+    with AltKeyHeld("x"):
+        orvane = start(lines, wait_for_panel=False)
+        code, shown = end_the_session_with_the_box_up(orvane, "the hot key box")
+    output = orvane.output()
+    check(code == 0, f"orvane ended with code {code} on SIGTERM with the hot key box up: {output}")
+    check("exception" not in output.lower(), f"an exception was reported: {output}")
+    check(not shown, f"windows were shown after the signal: {shown}")
+    home.expect_settings(lines, "after SIGTERM with the hot key box up")
 
 
 @case

@@ -193,7 +193,8 @@ TEST_F(RunGuardedTest, TheOpenEventComesBeforeTheDefaultWindowAndCanEndTheRunBef
         EXPECT_EQ(answer.answered(), c.boxes) << c.name;
         EXPECT_EQ(g_events, c.events) << c.name;
     }
-    // A run that ended before its loop must not leave the next modal dialog closing as soon as it opens.
+    // A run that ended before its loop must not leave the next run's modal dialogs closing as soon as they open.
+    RuntimeInit();
     const auto answer = PressOk();
     RuntimeMsgBox("still shown");
     EXPECT_EQ(answer.answered(), 1);

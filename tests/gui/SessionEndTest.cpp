@@ -3,6 +3,7 @@
 // process: without the framework's handlers they would kill the test.
 #include "platform/core/Application.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/Window.h"
 #include "tests/support/NumberedWindow.h"
 #include "tests/support/RunUntilTheRunEnds.h"
@@ -102,19 +103,22 @@ TEST_F(SessionEnd, TheRunEndsWith0WhenNoCloseHandlerEndsIt)
 }
 
 // The signal comes while a handler waits for the user to answer a box: the windows close from the box's own event
-// loop, and the quit ends that loop too, so the program ends without the box being answered.
-TEST_F(SessionEnd, AModalBoxUpDoesNotHoldTheEndBack)
+// loop, and the quit ends that loop too, so the program ends without the box being answered. The handler does not
+// go on after its box (its further steps were written for a program that carries on) and nothing is reported.
+TEST_F(SessionEnd, AHandlerWaitingInAModalBoxEndsThereWithTheRun)
 {
     gFirstQuitsWith = 0;
     NumberedWindow<1>::Open();
-    bool boxReturned = false;
-    const Integer code = RunUntilTheRunEnds([&boxReturned] {
+    bool wentOn = false;
+    const Integer code = RunUntilTheRunEnds([&wentOn] {
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-        RuntimeMsgBox("left open");
-        boxReturned = true;
+        RunGuarded([&wentOn] {
+            RuntimeMsgBox("left open");
+            wentOn = true;
+        });
     });
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(boxReturned);
+    EXPECT_EQ(code, 0) << "an unhandled exception ends the run with 1";
+    EXPECT_FALSE(wentOn);
     EXPECT_EQ(gClosed, std::vector<std::string> { "window 1" });
 }
 

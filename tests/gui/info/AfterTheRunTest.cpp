@@ -1,39 +1,62 @@
-// Once the run has ended, nothing is built: a handler that goes on after its modal box (the session ended while the
-// box was up) names windows that have closed, and none of them is built, opened or shown again, no request is sent
-// and the settings are not written a second time.
+// The session ends (a logout's SIGTERM) while the program waits in one of its modal boxes, or a hot key comes after
+// the panel has gone. The run ends with 0 and the settings saved once and whole where the panel was open, and the
+// handler that showed the box does not go on after it: nothing is built or shown after the signal, no exception
+// escapes, no further request is sent and no address opened. A handler that went on would name windows that have
+// closed, and so build them anew during the shutdown.
 #include "app/App.h"
+#include "app/PluginEntryTable.h"
+#include "app/Startup.h"
 #include "info/AboutBox.h"
 #include "info/Help.h"
 #include "info/selfTest.h"
 #include "info/updateWindow.h"
 #include "panel/Window1.h"
+#include "platform/plugin/HotKeyInjection.h"
+#include "settings/SettingsModule.h"
 #include "tests/gui/info/UpdateFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/PrintedPdf.h"
 #include "tests/support/RunUntilTheRunEnds.h"
-#include "tests/support/ScopedVariable.h"
 #include "ui/MenuBar1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <any>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace {
 
-using AfterTheRun = UpdateCheckTest;
+using platform::Integer;
 
-// Every window class of the program, named through its implicit instance.
-const struct
+const char* const kWindowClasses[]
+    = { "Window1.Window1", "Help.Help", "AboutBox.AboutBox", "selfTest.selfTest", "updateWindow.updateWindow" };
+
+const QByteArray kSettings = "# Window1Position 70,10\n# MyTint Pink\n# Darkness 85\n# Glasses Off\n"
+                             "# MyColor 125,125,93\n# ShortcutOption 1\n";
+
+// The titles of the windows shown from its making on: a window built anew is shown at the end of its building.
+class ShownWindows final : public QObject
 {
-    const char* className;
-    std::function<std::shared_ptr<platform::Window>()> name;
-} kWindowClasses[] = {
-    { "Window1.Window1", [] { return Window1::ImplicitInstance(); } },
-    { "Help.Help", [] { return Help::ImplicitInstance(); } },
-    { "AboutBox.AboutBox", [] { return AboutBox::ImplicitInstance(); } },
-    { "selfTest.selfTest", [] { return selfTest::ImplicitInstance(); } },
-    { "updateWindow.updateWindow", [] { return updateWindow::ImplicitInstance(); } },
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    const QStringList& titles() const { return m_titles; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            m_titles << static_cast<QWidget*>(watched)->windowTitle();
+        return false;
+    }
+
+private:
+    QStringList m_titles;
 };
 
 int VisibleWindows()
@@ -44,83 +67,156 @@ int VisibleWindows()
     return visible;
 }
 
-void ExpectNoWindowOpen()
+// Plug-in members that refuse, as on a desktop without a compositor or with a hot key that another program holds.
+Integer CreateRefused(platform::OverlayWindowMBS&, Integer, Integer, Integer, Integer)
 {
-    for (const auto& window : kWindowClasses)
-        EXPECT_FALSE(platform::RuntimeGetImplicitWindow(window.className)) << window.className << " is open";
-    EXPECT_EQ(VisibleWindows(), 0);
+    return 1;
+}
+using AddKeyFunction = void (*)(platform::CarbonHotKeyMBS&, Integer, Integer, Integer, Integer);
+AddKeyFunction realAddKey = nullptr;
+void AddKeyRefused(platform::CarbonHotKeyMBS& keys, Integer, Integer modifiers, Integer signature, Integer id)
+{
+    // An unknown key code stands for a key that another program holds.
+    realAddKey(keys, 0x7F, modifiers, signature, id);
 }
 
-TEST_F(AfterTheRun, NamingAWindowThatIsNotOpenBuildsNothing)
+class AfterTheRun : public UpdateCheckTest
 {
-    // The user closes the panel: the settings are saved and the run ends.
-    panel->Close();
-    panel.reset();
-    const QByteArray saved = home.readSettings();
-    ASSERT_FALSE(saved.isEmpty());
-    home.writeSettings("untouched");
-
-    for (const auto& window : kWindowClasses) {
-        SCOPED_TRACE(window.className);
-        const auto named = window.name();
-        ASSERT_NE(named, nullptr);
-        EXPECT_FALSE(platform::RuntimeGetImplicitWindow(window.className)) << "it is open";
-        // What a handler does next to the window it named reaches nobody.
-        named->SetFocus();
-        named->Close();
-        EXPECT_FALSE(named->NativeWindow()->isVisible());
+protected:
+    // The program as far as its start: the panel opens when a case starts the program.
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        CreateAppObject();
+        RegisterAppMenuHandlers();
+        home.writeSettings(kSettings);
+        EscapedHandlers::StopWatching();
     }
-    QTest::qWait(200);
-    ExpectNoWindowOpen();
-    EXPECT_TRUE(site.Requests().isEmpty()) << "an update window sent its request";
-    EXPECT_EQ(home.readSettings().toStdString(), "untouched") << "a control panel saved the settings again";
-}
 
-// The session ends (SIGTERM) while a handler waits in a modal box; the run ends with 0, the settings saved once, and
-// what the handler does after its box builds nothing.
-TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpBuildsNothingAfterIt)
+    static void Choose(const char* item) { MenuBar1::SharedInstance()->_Lookup(item)->Choose(); }
+
+    static void CheckForUpdates()
+    {
+        Choose("CheckforUpdateCheckNow");
+        const auto version = platform::RuntimeGetImplicitWindow("selfTest.selfTest");
+        ASSERT_NE(version, nullptr);
+        version->NativeWindow()->findChild<QPushButton*>("PushButton1")->click();
+    }
+
+    // Also closes what is open, so that the next case starts afresh.
+    void ExpectNothingOpen()
+    {
+        for (const char* name : kWindowClasses) {
+            const auto window = platform::RuntimeGetImplicitWindow(name);
+            EXPECT_FALSE(window) << name << " is open";
+            if (window)
+                window->Close();
+        }
+        QTest::qWait(200);
+        EXPECT_EQ(VisibleWindows(), 0);
+        EXPECT_TRUE(urls.opened().isEmpty()) << "an address was opened";
+    }
+};
+
+TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNothing)
 {
     struct Case
     {
-        const char* name;
-        QByteArray answer; // empty: the site refuses the connection
-        const char* item; // the main menu's command that leads to the box
+        const char* box;
+        // Before the start: what brings the box up (a plug-in member that refuses, the site's answer).
+        std::function<void(LoopbackServer&)> prepare;
+        // Once the panel is up, what the person does that brings the box up.
+        std::function<void()> lead;
+        int dialogsBefore; // dialogs answered before the box, each by printing to a file
+        bool panelOpen; // the panel was open at the signal, so its closing saved the settings
         qsizetype requests;
+        bool limitFileSize = false;
     };
+    const auto refuse = [](PluginEntries::Slot slot, std::any member) {
+        return [slot, member](LoopbackServer&) {
+            auto& entry = PluginEntries::PluginEntryTable[slot];
+            if (slot == PluginEntries::CarbonHotKeyMBS_AddKey)
+                realAddKey = std::any_cast<AddKeyFunction>(entry);
+            entry = member;
+        };
+    };
+    const auto answer = [](QByteArray page) { return [page](LoopbackServer& site) { site.AnswerWith(page); }; };
+    const auto nothing = [](LoopbackServer&) {};
+    const auto none = [] {};
+    const auto printHelp = [] { Choose("FilePrintHelp"); };
     const Case cases[] = {
-        { "the communication-error box", {}, "CheckforUpdateCheckNow", 0 },
-        { "the current-version box", Manifest(RunningVersion()), "CheckforUpdateCheckNow", 1 },
-        { "the print dialog", {}, "FilePrintHelp", 0 },
+        { "\"Can't create overlay window!\" at the start",
+            refuse(PluginEntries::OverlayWindowMBS_Create, &CreateRefused), none, 0, false, 0 },
+        { "\"The Hotkey could not be registered!\" at the start",
+            refuse(PluginEntries::CarbonHotKeyMBS_AddKey, &AddKeyRefused), none, 0, true, 0 },
+        { "the communication error", answer("HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nNot found"),
+            CheckForUpdates, 0, true, 1 },
+        { "the current version", answer(Manifest(RunningVersion())), CheckForUpdates, 0, true, 1 },
+        { "the offer of another version", answer(Manifest("99.0")), CheckForUpdates, 0, true, 1 },
+        { "the print dialog", nothing, printHelp, 0, true, 0 },
+        { "the message of a print that failed", nothing, printHelp, 1, true, 0, true },
+        { "the colour picker", nothing,
+            [] {
+                auto* swatch = Window1::ImplicitInstance()->NativeWindow()->findChild<QWidget*>("Sample");
+                ASSERT_NE(swatch, nullptr);
+                QTest::mouseClick(swatch, Qt::LeftButton);
+            },
+            0, true, 0 },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.box);
         SetUp();
         LoopbackServer server;
-        server.AnswerWith(c.answer);
-        const QString address = c.answer.isEmpty()
-            ? QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::ClosedPort())
-            : server.WebSite();
-        const ScopedVariable webSite("ORVANE_WEBSITE", address.toUtf8().constData());
-        bool signalled = false;
-        const ModalAnswer endSession([&signalled](QWidget*) {
-            signalled = true;
-            std::raise(SIGTERM);
-        });
-        home.writeSettings({});
+        const ScopedVariable site("ORVANE_WEBSITE", server.WebSite().toUtf8().constData());
+        c.prepare(server);
+        QTemporaryDir folder;
+        std::optional<FileSizeLimit> limit;
+        if (c.limitFileSize)
+            limit.emplace(4096); // far below the printout's size, as on a full disk
+        std::optional<ShownWindows> shownAfter;
+        int dialogs = 0;
+        const ModalAnswer endSession(
+            [&](QWidget* dialog) {
+                if (dialogs++ < c.dialogsBefore) {
+                    PrintedPdf::PrintToFile(dialog, folder.filePath("help.pdf"));
+                    return;
+                }
+                // Whatever is in the settings file now, the session's end writes it anew where the panel is open.
+                home.writeSettings({});
+                shownAfter.emplace();
+                EscapedHandlers::WatchTheHandlersUnderWay();
+                std::raise(SIGTERM);
+            },
+            c.dialogsBefore + 1);
 
-        const platform::Integer code = RunUntilTheRunEnds([this, &c] {
-            MenuBar1::SharedInstance()->_Lookup(c.item)->Choose();
-            if (const auto version = platform::RuntimeGetImplicitWindow("selfTest.selfTest"))
-                version->NativeWindow()->findChild<QPushButton*>("PushButton1")->click();
+        const Integer code = RunUntilTheRunEnds([&c] {
+            platform::RunFrameworkInitialization(DefaultWindowCallback);
+            c.lead();
         });
-        panel.reset();
-        EXPECT_TRUE(signalled) << "no box came up";
+        limit.reset();
         EXPECT_EQ(code, 0);
-        QTest::qWait(200);
-        ExpectNoWindowOpen();
+        EXPECT_TRUE(shownAfter) << "the box did not come up";
+        EXPECT_EQ(EscapedHandlers::HandlersThatWentOn(), 0) << "the handler went on after its box";
+        EXPECT_EQ(shownAfter ? shownAfter->titles() : QStringList {}, QStringList {})
+            << "windows shown after the signal";
+        ExpectNothingOpen();
         EXPECT_EQ(server.Requests().size(), c.requests);
-        EXPECT_EQ(home.readSettings().count('#'), 6) << "the settings are saved whole";
+        EXPECT_EQ(home.readSettings().count('#'), c.panelOpen ? 6 : 0) << "the settings saved whole, once";
     }
+}
+
+// The panel has gone (the user closed it, the settings are saved and the run ends) when the key comes.
+TEST_F(AfterTheRun, AHotKeyAfterThePanelHasGoneDoesNothing)
+{
+    panel = OpenPanel();
+    panel->Close();
+    home.writeSettings("untouched");
+    const ShownWindows shown;
+    ASSERT_TRUE(platform::InjectHotKeyPress(7, 2048)); // Option-x, the key of mode 1
+    EXPECT_EQ(SettingsModule::TintState, "Off");
+    EXPECT_EQ(shown.titles(), QStringList {}) << "windows shown after the panel had gone";
+    ExpectNothingOpen();
+    EXPECT_EQ(home.readSettings(), "untouched");
 }
 
 } // namespace
