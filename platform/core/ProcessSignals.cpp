@@ -124,8 +124,10 @@ void RouteTerminationSignals(void (*onTermination)())
         return;
     notifier = new QSocketNotifier(signalReadEnd, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-        waitingSince.store(0);
+        // The pipe first, the mark after: a signal that comes in between then leaves a byte that wakes the loop
+        // again, never a mark with nothing pending that would make a later signal look held up.
         DrainPipe();
+        waitingSince.store(0);
         if (terminationHandler)
             terminationHandler();
     });
