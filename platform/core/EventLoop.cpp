@@ -1,6 +1,7 @@
 #include "platform/core/EventLoop.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/DisplayCheck.h"
 #include "platform/core/ProcessSignals.h"
 #include "platform/core/SessionEnd.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -88,6 +90,13 @@ bool RunHasEnded()
 
 void RuntimeInit()
 {
+    // Before anything else is done: there is nothing to run on.
+    if (!QCoreApplication::instance()) {
+        if (const std::string problem = detail::UnreachableDisplay(); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            std::exit(1);
+        }
+    }
     auto& state = State();
     state.exitCode = 0;
     state.ended = false;
