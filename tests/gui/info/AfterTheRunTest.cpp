@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +132,7 @@ TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNot
         bool panelOpen; // the panel was open at the signal, so its closing saved the settings
         qsizetype requests;
         bool limitFileSize = false;
+        bool printoutThere = false; // the file printed to holds an earlier printout, which must stay as it was
     };
     const auto refuse = [](PluginEntries::Slot slot, std::any member) {
         return [slot, member](LoopbackServer&) {
@@ -155,6 +157,7 @@ TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNot
         { "the offer of another version", answer(Manifest("99.0")), CheckForUpdates, 0, true, 1 },
         { "the print dialog", nothing, printHelp, 0, true, 0 },
         { "the message of a print that failed", nothing, printHelp, 1, true, 0, true },
+        { "the question whether to replace an earlier printout", nothing, printHelp, 1, true, 0, false, true },
         { "the colour picker", nothing,
             [] {
                 auto* swatch = Window1::ImplicitInstance()->NativeWindow()->findChild<QWidget*>("Sample");
@@ -170,6 +173,12 @@ TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNot
         const ScopedVariable site("ORVANE_WEBSITE", server.WebSite().toUtf8().constData());
         c.prepare(server);
         QTemporaryDir folder;
+        const QString printout = folder.filePath("help.pdf");
+        const QByteArray earlier = "an earlier printout";
+        if (c.printoutThere) {
+            QFile file(printout);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
         std::optional<FileSizeLimit> limit;
         if (c.limitFileSize)
             limit.emplace(4096); // far below the printout's size, as on a full disk
@@ -178,7 +187,7 @@ TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNot
         const ModalAnswer endSession(
             [&](QWidget* dialog) {
                 if (dialogs++ < c.dialogsBefore) {
-                    PrintedPdf::PrintToFile(dialog, folder.filePath("help.pdf"));
+                    PrintedPdf::PrintToFile(dialog, printout);
                     return;
                 }
                 // Whatever is in the settings file now, the session's end writes it anew where the panel is open.
@@ -202,6 +211,10 @@ TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNot
         ExpectNothingOpen();
         EXPECT_EQ(server.Requests().size(), c.requests);
         EXPECT_EQ(home.readSettings().count('#'), c.panelOpen ? 6 : 0) << "the settings saved whole, once";
+        if (c.printoutThere) {
+            QFile file(printout);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == earlier) << "the earlier printout changed";
+        }
     }
 }
 
