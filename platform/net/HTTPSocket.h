@@ -19,7 +19,8 @@ constexpr Integer kSocketCutShort = 5;
 
 // An HTTP/1.0 client, a control without a place on its window: created by its window, registered under its name,
 // given its blob (Address, HTTPProxyAddress, HTTPProxyPort, Port, Yield) and closed with the window. Events:
-//   PageReceived(url, status, headers, content): the server's answer, whatever its status, once it is complete;
+//   PageReceived(url, status, headers, content): the server's answer, whatever its status, once it is complete: at
+//     the end of its announced Content-length (a length of 0 ends it with its head), else when the connection ends;
 //     a connection that ends or breaks before any content has come gives a page with no content;
 //   Error(code): no connection could be made, or the answer was cut short (codes above).
 // Each request raises exactly one of the two, from the event loop, never from inside Get. There is no time-out:

@@ -46,7 +46,7 @@ Integer StatusOf(std::string_view line)
     return error == std::errc() ? status : 0;
 }
 
-// A length of decimal digits alone, 1 or more; anything else (a sign, other characters, more than 64 bits, 0)
+// A length of decimal digits alone, 0 or more; anything else (a sign, other characters, more than 64 bits)
 // announces nothing. Lengths beyond the limit are the limit: no more is kept anyway.
 std::optional<std::size_t> ContentLengthOf(std::string_view value)
 {
@@ -55,7 +55,7 @@ std::optional<std::size_t> ContentLengthOf(std::string_view value)
         return std::nullopt;
     std::uint64_t length = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-    if (error != std::errc() || length == 0)
+    if (error != std::errc())
         return std::nullopt;
     return static_cast<std::size_t>(std::min<std::uint64_t>(length, ResponseReader::kLimit));
 }
@@ -138,7 +138,10 @@ std::string_view ResponseReader::Head() const
 Integer ResponseReader::Status() const
 {
     const std::string_view head = Head();
-    std::string_view line = head.substr(0, head.find('\n'));
+    const auto end = head.find('\n');
+    if (end == std::string_view::npos)
+        return 0;
+    std::string_view line = head.substr(0, end);
     if (line.ends_with('\r'))
         line.remove_suffix(1);
     return StatusOf(line);

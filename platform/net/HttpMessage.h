@@ -27,10 +27,10 @@ Target SplitUrl(const String& url);
 String RequestBytes(const String& path, const InternetHeaders& headers);
 
 // An answer read as its bytes arrive. The status is the number in the second blank-separated field of the first
-// line; header lines follow it up to the first empty line (lines end with LF, a CR before it is dropped), and the
-// content follows that. A "Content-length" (any case) of 1 or more, written in decimal digits alone, ends the
-// content at that many bytes; any other value is no length at all. At most kLimit bytes of the whole answer are
-// kept: a server that never stops, or announces more, gets a page of what fitted.
+// line, once that line has ended; header lines follow it up to the first empty line (lines end with LF, a CR before
+// it is dropped), and the content follows that. A "Content-length" (any case) written in decimal digits alone, 0
+// included, ends the content at that many bytes; any other value is no length at all. At most kLimit bytes of the
+// whole answer are kept: a server that never stops, or announces more, gets a page of what fitted.
 class ResponseReader
 {
 public:
@@ -38,7 +38,8 @@ public:
 
     // Takes the next bytes; what lies beyond the announced content or the limit is dropped.
     void Add(std::string_view bytes);
-    // All the announced content has come, or the limit is reached: nothing more is wanted.
+    // All the announced content has come (at once with the head for a length of 0), or the limit is reached:
+    // nothing more is wanted.
     bool Complete() const;
     // The head has ended and at least one byte of content has followed it.
     bool ContentBegan() const;
@@ -46,7 +47,7 @@ public:
     bool ShortOfLength() const;
 
     // The page as it stands. Before the empty line that ends the header lines, every line is a header line and
-    // there is no content.
+    // there is no content; before the first line has ended, the status is 0.
     Integer Status() const;
     InternetHeaders Headers() const;
     String Content() const;

@@ -134,9 +134,12 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
             LoopbackServer::Ending::Close, 200, "hel", "" },
         { "no length", "HTTP/1.0 404 Not Found\r\nX-Test: gone\r\n\r\n<html>nope</html>", LoopbackServer::Ending::Close,
             404, "<html>nope</html>", "gone" },
-        // Lengths that are not a count of 1 or more announce nothing: the content runs to the close.
-        { "length 0", "HTTP/1.0 200 OK\r\nContent-length: 0\r\n\r\nrest", LoopbackServer::Ending::Close, 200, "rest",
-            "" },
+        // A length of 0 ends the page with its head, whatever the server does next.
+        { "length 0, connection kept open", "HTTP/1.0 200 OK\r\nContent-length: 0\r\nX-Test: none\r\n\r\nrest",
+            LoopbackServer::Ending::KeepOpen, 200, "", "none" },
+        { "length 0 of an error page, connection kept open", "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n",
+            LoopbackServer::Ending::KeepOpen, 404, "", "" },
+        // Lengths that are not a count announce nothing: the content runs to the close.
         { "negative length", "HTTP/1.0 200 OK\r\nContent-length: -5\r\n\r\nrest", LoopbackServer::Ending::Close, 200,
             "rest", "" },
         { "length not a number", "HTTP/1.0 200 OK\r\nContent-length: 12abc\r\n\r\nrest", LoopbackServer::Ending::Close,
@@ -149,6 +152,8 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
             LoopbackServer::Ending::Close, 200, bytes, "" },
         { "status not a number", "HTTP/1.0 OK\r\n\r\nx", LoopbackServer::Ending::Close, 0, "x", "" },
         { "status beyond 32 bits", "HTTP/1.0 99999999999 OK\r\n\r\nx", LoopbackServer::Ending::Close, 0, "x", "" },
+        // A first line that has not ended is no status line.
+        { "closed within the status line", "HTTP/1.0 404", LoopbackServer::Ending::Close, 0, "", "" },
         // Without the empty line every line is a header line, and there is no content.
         { "head that never ends", "HTTP/1.0 200 OK\r\nX-Test: half\r\n<CurrentVersion>", LoopbackServer::Ending::Close,
             200, "", "half" },

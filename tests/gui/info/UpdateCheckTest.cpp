@@ -215,9 +215,14 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
         // Nothing of the content came: the window just closes.
         { "reset before any content", "", Ending::Reset, silent() },
         { "reset after the head, a length announced", Page("200 OK", manifest.size(), ""), Ending::Reset, silent() },
+        { "success of length 0, connection kept open", Page("200 OK", 0, ""), Ending::KeepOpen, silent() },
         // Pages that are no answer of success, even one that carries a manifest.
         { "404 page", "HTTP/1.0 404 Not Found\r\n\r\n<html>Not Found</html>", Ending::Close, error(404) },
         { "500 page", "HTTP/1.0 500 Internal Server Error\r\n\r\n<html>Oops</html>", Ending::Close, error(500) },
+        { "404 of length 0, connection kept open", Page("404 Not Found", 0, ""), Ending::KeepOpen, error(404) },
+        { "redirection with no body",
+            "HTTP/1.0 301 Moved Permanently\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n",
+            Ending::Close, error(301) },
         { "redirection whose body is the running version's manifest",
             QByteArray::fromStdString("HTTP/1.0 301 Moved Permanently\r\nLocation: http://elsewhere.example/\r\n\r\n"
                 + ManifestContent(RunningVersion())),
