@@ -47,8 +47,8 @@ Integer StatusOf(std::string_view line)
 }
 
 // A length of decimal digits alone, 0 or more; anything else (a sign, other characters, more than 64 bits)
-// announces nothing. Lengths beyond the limit are the limit: no more is kept anyway.
-std::optional<std::size_t> ContentLengthOf(std::string_view value)
+// announces nothing.
+std::optional<std::uint64_t> ContentLengthOf(std::string_view value)
 {
     value = Trimmed(value);
     if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos)
@@ -57,7 +57,7 @@ std::optional<std::size_t> ContentLengthOf(std::string_view value)
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
     if (error != std::errc())
         return std::nullopt;
-    return static_cast<std::size_t>(std::min<std::uint64_t>(length, ResponseReader::kLimit));
+    return length;
 }
 
 } // namespace
@@ -85,24 +85,20 @@ String RequestBytes(const String& path, const InternetHeaders& headers)
 
 void ResponseReader::Add(std::string_view bytes)
 {
-    if (Complete())
+    if (Complete() || m_tooLarge)
         return;
-    std::size_t room = kLimit - m_bytes.size();
-    if (m_contentStart && m_contentLength)
-        room = std::min(room, *m_contentStart + *m_contentLength - m_bytes.size());
+    const std::size_t room = kLimit - m_bytes.size();
     m_bytes.append(bytes.substr(0, room));
-    if (m_contentStart)
-        return;
-    FindEndOfHead();
-    // The bytes that ended the head may have brought more content than was announced.
-    if (m_contentStart && m_contentLength)
-        m_bytes.resize(std::min(m_bytes.size(), *m_contentStart + *m_contentLength));
+    if (!m_contentStart)
+        FindEndOfHead();
+    // Bytes beyond the announced content are no part of the answer, nor do they count against the limit.
+    if (m_contentStart && m_contentLength && m_bytes.size() - *m_contentStart > *m_contentLength)
+        m_bytes.resize(*m_contentStart + static_cast<std::size_t>(*m_contentLength));
+    m_tooLarge = bytes.size() > room && !Complete();
 }
 
 bool ResponseReader::Complete() const
 {
-    if (m_bytes.size() >= kLimit)
-        return true;
     return m_contentStart && m_contentLength && m_bytes.size() - *m_contentStart >= *m_contentLength;
 }
 

@@ -227,7 +227,7 @@ TEST(HttpSocketTest, AnAnswerCutShortIsAnErrorAndOneEndedBeforeItsContentAnEmpty
     }
 }
 
-TEST(HttpSocketTest, KeepsAtMostOneMebibyteOfAnEndlessAnswer)
+TEST(HttpSocketTest, AnAnswerThatGoesOnPastOneMebibyteIsAnErrorOfItsOwn)
 {
     constexpr std::size_t kLimit = 1 << 20;
     const QByteArray chunk(16 * 1024, 'x');
@@ -235,27 +235,45 @@ TEST(HttpSocketTest, KeepsAtMostOneMebibyteOfAnEndlessAnswer)
     {
         const char* name;
         QByteArray head;
-        Integer status;
-        std::size_t content;
+        bool endless; // `head`, then `chunk` without end; else `head` alone, then the close
+        bool tooLarge;
+        std::size_t content; // of the page, where there is one
     };
     const QByteArray giant = "HTTP/1.0 200 OK\r\nContent-length: 1000000000000000\r\n\r\n";
+    const QByteArray noLength = "HTTP/1.0 200 OK\r\n\r\n";
+    const QByteArray ofItsLength = "HTTP/1.0 200 OK\r\nContent-length: 2000000\r\n\r\n";
     const Case cases[] = {
-        { "content without end", "HTTP/1.0 200 OK\r\n\r\n", 200, kLimit - 19 },
-        { "a gigantic length", giant, 200, kLimit - static_cast<std::size_t>(giant.size()) },
+        { "content without end", noLength, true, true, 0 },
+        { "a gigantic length", giant, true, true, 0 },
+        { "2,000,000 bytes of their length", ofItsLength + QByteArray(2000000, 'x'), false, true, 0 },
         // The first line never ends: it is all head.
-        { "a line without end", "HTTP/1.0 ", 0, 0 },
+        { "a line without end", "HTTP/1.0 ", true, true, 0 },
+        // 1 MiB is the largest answer taken whole.
+        { "exactly 1 MiB, no length", noLength + QByteArray(kLimit - noLength.size(), 'x'), false, false,
+            kLimit - noLength.size() },
     };
     for (const auto& c : cases) {
         LoopbackServer server;
-        server.SendEndlessly(c.head, chunk);
+        if (c.endless)
+            server.SendEndlessly(c.head, chunk);
+        else
+            server.AnswerWith(c.head);
         Report report;
         const auto socket = Socket(report);
         socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
         ASSERT_TRUE(WaitForEvent(report)) << c.name;
-        EXPECT_EQ(report.pages, 1) << c.name;
-        EXPECT_EQ(report.status, c.status) << c.name;
-        EXPECT_EQ(report.content.size(), c.content) << c.name;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+        EXPECT_EQ(report.events(), 1) << c.name;
+        if (c.tooLarge) {
+            EXPECT_EQ(report.errors, 1) << c.name;
+            EXPECT_EQ(report.code, kSocketTooLarge) << c.name;
+        } else {
+            EXPECT_EQ(report.pages, 1) << c.name;
+            EXPECT_EQ(report.content.size(), c.content) << c.name;
+        }
+        // The socket lets go of a connection that would go on.
+        if (c.endless) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+        }
     }
 }
 
