@@ -261,6 +261,8 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
         { "65 characters", Manifest(version64 + "9"), Ending::Close, error(kNotAManifest) },
         { "100 KB of \"9 \"", Manifest(ninePairs), Ending::Close, error(kNotAManifest) },
         { "right-to-left override", Manifest("2.0\xE2\x80\xAE.1"), Ending::Close, error(kNotAManifest) },
+        { "line separator", Manifest("2.0\xE2\x80\xA8"), Ending::Close, error(kNotAManifest) },
+        { "zero-width space", Manifest("2.0\xE2\x80\x8B"), Ending::Close, error(kNotAManifest) },
         { "NUL and bytes that are not UTF-8",
             Manifest("\0\xFF\xFE"
                      "1.2\0.3"s),
@@ -280,6 +282,12 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
                                   "d\xEF\xBF\xBD"
                                   "e\xEF\xBF\xBD\xEF\xBF\xBD"
                                   "f\ng\nh\ti")) },
+        { "description with line and paragraph separators",
+            Manifest("2.0",
+                "a\xE2\x80\xA8"
+                "b\xE2\x80\xA9"
+                "c"),
+            Ending::Close, offer("2.0", "a\nb\nc") },
         { "900 KB description", Manifest("2.0", big), Ending::Close, offer("2.0", bigShown) },
     };
     for (const auto& c : cases) {
