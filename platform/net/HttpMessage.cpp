@@ -114,16 +114,16 @@ bool ResponseReader::ShortOfLength() const
 
 void ResponseReader::FindEndOfHead()
 {
-    // Only lines not yet seen whole are looked at, so a head that arrives a byte at a time is still read once.
-    for (auto end = m_bytes.find('\n', m_lineStart); end != String::npos; end = m_bytes.find('\n', m_lineStart)) {
+    for (auto end = m_bytes.find('\n', m_searched); end != String::npos; end = m_bytes.find('\n', m_searched)) {
         std::string_view line(m_bytes.data() + m_lineStart, end - m_lineStart);
-        m_lineStart = end + 1;
+        m_lineStart = m_searched = end + 1;
         if (line.empty() || line == "\r") {
             m_contentStart = m_lineStart;
             m_contentLength = ContentLengthOf(Headers().Value("Content-length"));
             return;
         }
     }
+    m_searched = m_bytes.size();
 }
 
 std::string_view ResponseReader::Head() const

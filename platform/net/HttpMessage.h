@@ -62,6 +62,9 @@ private:
 
     String m_bytes;
     std::size_t m_lineStart = 0; // where the first line not yet known to be complete begins
+    // Where the search for the end of the head goes on: every byte before it has been looked at once, so a head
+    // that arrives a byte at a time costs time in proportion to its size, not to its square.
+    std::size_t m_searched = 0;
     std::optional<std::size_t> m_contentStart;
     std::optional<std::uint64_t> m_contentLength;
     bool m_tooLarge = false;
