@@ -14,8 +14,9 @@ class updateWindow : public platform::Window
 {
 public:
     // The code of the communication error for a page that is not a manifest: it names no version, or one that is
-    // empty, too long, or holds characters that would hide or reorder the offer's own words. Numbered to follow
-    // the socket's own codes, and like them below every HTTP status, so the code shown tells the failures apart.
+    // empty, too long, or holds characters that would hide, reorder or break the offer's own words. Numbered to
+    // follow the socket's own codes, and like them below every HTTP status, so the code shown tells the failures
+    // apart.
     static constexpr platform::Integer kNotAManifest = platform::kSocketCutShort + 1;
 
     updateWindow();
@@ -47,12 +48,12 @@ public:
     // numbers, equal the running major, minor and bug versions.
     static bool IsCurrentVersion(const platform::String& newVersion);
 
-    // Whether the version can be quoted in the offer as it stands: 1 to 64 characters, none of them a control or a
-    // bidirectional-formatting character.
+    // Whether the version can be quoted in the offer as it stands: 1 to 64 characters, none of them unseen (a
+    // control, a format character such as a zero-width or bidirectional one, a line or paragraph separator).
     static bool IsShownVersion(const platform::String& version);
     // The description as the offer shows it: every control character but line feed and tab, and every
-    // bidirectional-formatting character, replaced by U+FFFD, so that it is seen and not obeyed; CR LF and a lone
-    // CR made a line feed; at most 2,000 characters and 30 lines, then "…".
+    // bidirectional-formatting character, replaced by U+FFFD, so that it is seen and not obeyed; CR LF, a lone CR
+    // and the line and paragraph separators made a line feed; at most 2,000 characters and 30 lines, then "…".
     static platform::String ShownDescription(const platform::String& description);
 
 protected:

@@ -33,16 +33,18 @@ Integer FailureCode(Integer status)
 
 } // namespace
 
-// A page that ended before any content came closes the window without a word. Any other page must be a successful
-// answer that names a version fit to quote; everything else is a communication error, never an offer.
+// A successful answer without content, and a connection that ended before any status line, close the window
+// without a word. Any other page must be a successful answer that names a version fit to quote; everything else,
+// an error page with no content included, is a communication error, never an offer.
 void updateWindow::hp_PageReceived(
     platform::HTTPSocket&, String, Integer status, std::shared_ptr<platform::InternetHeaders>, String content)
 {
-    if (platform::RuntimeStringCompare(content, "") == 0) {
+    const bool success = status >= 200 && status <= 299;
+    if (platform::RuntimeStringCompare(content, "") == 0 && (success || status == 0)) {
         Close();
         return;
     }
-    if (status < 200 || status > 299) {
+    if (!success) {
         ReportCommunicationError(FailureCode(status));
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/core/Utf8.h"
 
+#include <QChar>
+
 namespace platform::utf8 {
 
 namespace {
@@ -83,6 +85,19 @@ void Append(std::string& text, char32_t codePoint)
         text += byte(0x80 | ((codePoint >> 12) & 0x3F));
         text += byte(0x80 | ((codePoint >> 6) & 0x3F));
         text += byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
+bool IsUnseen(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -25,4 +25,9 @@ std::vector<std::size_t> CharacterOffsets(std::string_view text);
 
 void Append(std::string& text, char32_t codePoint);
 
+// Whether the character is one that is not seen itself but acts on the text around it: a control, a format
+// character (zero-width and bidirectional ones among them), the line or the paragraph separator (Unicode general
+// categories Cc, Cf, Zl and Zp).
+bool IsUnseen(char32_t codePoint);
+
 } // namespace platform::utf8

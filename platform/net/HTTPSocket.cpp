@@ -126,7 +126,9 @@ private:
             return;
         }
         m_reader.Add(std::string_view(m_chunk.constData(), static_cast<std::size_t>(read)));
-        if (m_reader.Complete())
+        if (m_reader.TooLarge())
+            DeliverError(kSocketTooLarge);
+        else if (m_reader.Complete())
             DeliverPage();
     }
 

@@ -16,12 +16,17 @@ constexpr Integer kSocketConnectFailed = 4; // any other reason: no host in the 
 // Content had begun to arrive when the connection broke (a reset or any other failure), or the connection ended
 // before the announced Content-length had come.
 constexpr Integer kSocketCutShort = 5;
+// The answer went on past 1 MiB, in its head or its content, before it was complete: the socket keeps no more, so
+// what it holds is not the answer. Numbered after every code already in use (6 is a caller's), so that a code once
+// shown to people keeps its meaning.
+constexpr Integer kSocketTooLarge = 7;
 
 // An HTTP/1.0 client, a control without a place on its window: created by its window, registered under its name,
 // given its blob (Address, HTTPProxyAddress, HTTPProxyPort, Port, Yield) and closed with the window. Events:
-//   PageReceived(url, status, headers, content): the server's answer, whatever its status, once it is complete;
+//   PageReceived(url, status, headers, content): the server's answer, whatever its status, once it is complete: at
+//     the end of its announced Content-length (a length of 0 ends it with its head), else when the connection ends;
 //     a connection that ends or breaks before any content has come gives a page with no content;
-//   Error(code): no connection could be made, or the answer was cut short (codes above).
+//   Error(code): no connection could be made, or the answer was cut short or too large (codes above).
 // Each request raises exactly one of the two, from the event loop, never from inside Get. There is no time-out:
 // a server that never answers keeps the request waiting until the window closes or another Get replaces it.
 class HTTPSocket : public ControlClass<HTTPSocket, ControlBase>

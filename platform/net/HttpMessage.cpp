@@ -46,18 +46,18 @@ Integer StatusOf(std::string_view line)
     return error == std::errc() ? status : 0;
 }
 
-// A length of decimal digits alone, 1 or more; anything else (a sign, other characters, more than 64 bits, 0)
-// announces nothing. Lengths beyond the limit are the limit: no more is kept anyway.
-std::optional<std::size_t> ContentLengthOf(std::string_view value)
+// A length of decimal digits alone, 0 or more; anything else (a sign, other characters, more than 64 bits)
+// announces nothing.
+std::optional<std::uint64_t> ContentLengthOf(std::string_view value)
 {
     value = Trimmed(value);
     if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     std::uint64_t length = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-    if (error != std::errc() || length == 0)
+    if (error != std::errc())
         return std::nullopt;
-    return static_cast<std::size_t>(std::min<std::uint64_t>(length, ResponseReader::kLimit));
+    return length;
 }
 
 } // namespace
@@ -85,24 +85,20 @@ String RequestBytes(const String& path, const InternetHeaders& headers)
 
 void ResponseReader::Add(std::string_view bytes)
 {
-    if (Complete())
+    if (Complete() || m_tooLarge)
         return;
-    std::size_t room = kLimit - m_bytes.size();
-    if (m_contentStart && m_contentLength)
-        room = std::min(room, *m_contentStart + *m_contentLength - m_bytes.size());
+    const std::size_t room = kLimit - m_bytes.size();
     m_bytes.append(bytes.substr(0, room));
-    if (m_contentStart)
-        return;
-    FindEndOfHead();
-    // The bytes that ended the head may have brought more content than was announced.
-    if (m_contentStart && m_contentLength)
-        m_bytes.resize(std::min(m_bytes.size(), *m_contentStart + *m_contentLength));
+    if (!m_contentStart)
+        FindEndOfHead();
+    // Bytes beyond the announced content are no part of the answer, nor do they count against the limit.
+    if (m_contentStart && m_contentLength && m_bytes.size() - *m_contentStart > *m_contentLength)
+        m_bytes.resize(*m_contentStart + static_cast<std::size_t>(*m_contentLength));
+    m_tooLarge = bytes.size() > room && !Complete();
 }
 
 bool ResponseReader::Complete() const
 {
-    if (m_bytes.size() >= kLimit)
-        return true;
     return m_contentStart && m_contentLength && m_bytes.size() - *m_contentStart >= *m_contentLength;
 }
 
@@ -118,16 +114,16 @@ bool ResponseReader::ShortOfLength() const
 
 void ResponseReader::FindEndOfHead()
 {
-    // Only lines not yet seen whole are looked at, so a head that arrives a byte at a time is still read once.
-    for (auto end = m_bytes.find('\n', m_lineStart); end != String::npos; end = m_bytes.find('\n', m_lineStart)) {
+    for (auto end = m_bytes.find('\n', m_searched); end != String::npos; end = m_bytes.find('\n', m_searched)) {
         std::string_view line(m_bytes.data() + m_lineStart, end - m_lineStart);
-        m_lineStart = end + 1;
+        m_lineStart = m_searched = end + 1;
         if (line.empty() || line == "\r") {
             m_contentStart = m_lineStart;
             m_contentLength = ContentLengthOf(Headers().Value("Content-length"));
             return;
         }
     }
+    m_searched = m_bytes.size();
 }
 
 std::string_view ResponseReader::Head() const
@@ -138,7 +134,10 @@ std::string_view ResponseReader::Head() const
 Integer ResponseReader::Status() const
 {
     const std::string_view head = Head();
-    std::string_view line = head.substr(0, head.find('\n'));
+    const auto end = head.find('\n');
+    if (end == std::string_view::npos)
+        return 0;
+    std::string_view line = head.substr(0, end);
     if (line.ends_with('\r'))
         line.remove_suffix(1);
     return StatusOf(line);

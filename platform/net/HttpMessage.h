@@ -4,6 +4,7 @@
 #include "platform/net/InternetHeaders.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,26 +28,30 @@ Target SplitUrl(const String& url);
 String RequestBytes(const String& path, const InternetHeaders& headers);
 
 // An answer read as its bytes arrive. The status is the number in the second blank-separated field of the first
-// line; header lines follow it up to the first empty line (lines end with LF, a CR before it is dropped), and the
-// content follows that. A "Content-length" (any case) of 1 or more, written in decimal digits alone, ends the
-// content at that many bytes; any other value is no length at all. At most kLimit bytes of the whole answer are
-// kept: a server that never stops, or announces more, gets a page of what fitted.
+// line, once that line has ended; header lines follow it up to the first empty line (lines end with LF, a CR before
+// it is dropped), and the content follows that. A "Content-length" (any case) written in decimal digits alone, 0
+// included, ends the content at that many bytes; any other value is no length at all. At most kLimit bytes of the
+// whole answer are kept: an answer that goes on past them, in its head or its content, is too large, and nothing of
+// it is a page.
 class ResponseReader
 {
 public:
     static constexpr std::size_t kLimit = std::size_t { 1 } << 20;
 
-    // Takes the next bytes; what lies beyond the announced content or the limit is dropped.
+    // Takes the next bytes; what lies beyond the announced content is dropped, and so is everything once the answer
+    // is complete or too large.
     void Add(std::string_view bytes);
-    // All the announced content has come, or the limit is reached: nothing more is wanted.
+    // All the announced content has come (at once with the head for a length of 0): nothing more is wanted.
     bool Complete() const;
+    // The answer went on past kLimit bytes before it was complete.
+    bool TooLarge() const { return m_tooLarge; }
     // The head has ended and at least one byte of content has followed it.
     bool ContentBegan() const;
-    // A length was announced and less than that has come so far (the limit not reached either).
+    // A length was announced and less than that has come so far.
     bool ShortOfLength() const;
 
     // The page as it stands. Before the empty line that ends the header lines, every line is a header line and
-    // there is no content.
+    // there is no content; before the first line has ended, the status is 0.
     Integer Status() const;
     InternetHeaders Headers() const;
     String Content() const;
@@ -57,8 +62,12 @@ private:
 
     String m_bytes;
     std::size_t m_lineStart = 0; // where the first line not yet known to be complete begins
+    // Where the search for the end of the head goes on: every byte before it has been looked at once, so a head
+    // that arrives a byte at a time costs time in proportion to its size, not to its square.
+    std::size_t m_searched = 0;
     std::optional<std::size_t> m_contentStart;
-    std::optional<std::size_t> m_contentLength; // at most kLimit
+    std::optional<std::uint64_t> m_contentLength;
+    bool m_tooLarge = false;
 };
 
 } // namespace platform::http

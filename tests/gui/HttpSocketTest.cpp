@@ -134,9 +134,12 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
             LoopbackServer::Ending::Close, 200, "hel", "" },
         { "no length", "HTTP/1.0 404 Not Found\r\nX-Test: gone\r\n\r\n<html>nope</html>", LoopbackServer::Ending::Close,
             404, "<html>nope</html>", "gone" },
-        // Lengths that are not a count of 1 or more announce nothing: the content runs to the close.
-        { "length 0", "HTTP/1.0 200 OK\r\nContent-length: 0\r\n\r\nrest", LoopbackServer::Ending::Close, 200, "rest",
-            "" },
+        // A length of 0 ends the page with its head, whatever the server does next.
+        { "length 0, connection kept open", "HTTP/1.0 200 OK\r\nContent-length: 0\r\nX-Test: none\r\n\r\nrest",
+            LoopbackServer::Ending::KeepOpen, 200, "", "none" },
+        { "length 0 of an error page, connection kept open", "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n",
+            LoopbackServer::Ending::KeepOpen, 404, "", "" },
+        // Lengths that are not a count announce nothing: the content runs to the close.
         { "negative length", "HTTP/1.0 200 OK\r\nContent-length: -5\r\n\r\nrest", LoopbackServer::Ending::Close, 200,
             "rest", "" },
         { "length not a number", "HTTP/1.0 200 OK\r\nContent-length: 12abc\r\n\r\nrest", LoopbackServer::Ending::Close,
@@ -149,6 +152,8 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
             LoopbackServer::Ending::Close, 200, bytes, "" },
         { "status not a number", "HTTP/1.0 OK\r\n\r\nx", LoopbackServer::Ending::Close, 0, "x", "" },
         { "status beyond 32 bits", "HTTP/1.0 99999999999 OK\r\n\r\nx", LoopbackServer::Ending::Close, 0, "x", "" },
+        // A first line that has not ended is no status line.
+        { "closed within the status line", "HTTP/1.0 404", LoopbackServer::Ending::Close, 0, "", "" },
         // Without the empty line every line is a header line, and there is no content.
         { "head that never ends", "HTTP/1.0 200 OK\r\nX-Test: half\r\n<CurrentVersion>", LoopbackServer::Ending::Close,
             200, "", "half" },
@@ -222,7 +227,7 @@ TEST(HttpSocketTest, AnAnswerCutShortIsAnErrorAndOneEndedBeforeItsContentAnEmpty
     }
 }
 
-TEST(HttpSocketTest, KeepsAtMostOneMebibyteOfAnEndlessAnswer)
+TEST(HttpSocketTest, AnAnswerThatGoesOnPastOneMebibyteIsAnErrorOfItsOwn)
 {
     constexpr std::size_t kLimit = 1 << 20;
     const QByteArray chunk(16 * 1024, 'x');
@@ -230,27 +235,45 @@ TEST(HttpSocketTest, KeepsAtMostOneMebibyteOfAnEndlessAnswer)
     {
         const char* name;
         QByteArray head;
-        Integer status;
-        std::size_t content;
+        bool endless; // `head`, then `chunk` without end; else `head` alone, then the close
+        bool tooLarge;
+        std::size_t content; // of the page, where there is one
     };
     const QByteArray giant = "HTTP/1.0 200 OK\r\nContent-length: 1000000000000000\r\n\r\n";
+    const QByteArray noLength = "HTTP/1.0 200 OK\r\n\r\n";
+    const QByteArray ofItsLength = "HTTP/1.0 200 OK\r\nContent-length: 2000000\r\n\r\n";
     const Case cases[] = {
-        { "content without end", "HTTP/1.0 200 OK\r\n\r\n", 200, kLimit - 19 },
-        { "a gigantic length", giant, 200, kLimit - static_cast<std::size_t>(giant.size()) },
+        { "content without end", noLength, true, true, 0 },
+        { "a gigantic length", giant, true, true, 0 },
+        { "2,000,000 bytes of their length", ofItsLength + QByteArray(2000000, 'x'), false, true, 0 },
         // The first line never ends: it is all head.
-        { "a line without end", "HTTP/1.0 ", 0, 0 },
+        { "a line without end", "HTTP/1.0 ", true, true, 0 },
+        // 1 MiB is the largest answer taken whole.
+        { "exactly 1 MiB, no length", noLength + QByteArray(kLimit - noLength.size(), 'x'), false, false,
+            kLimit - noLength.size() },
     };
     for (const auto& c : cases) {
         LoopbackServer server;
-        server.SendEndlessly(c.head, chunk);
+        if (c.endless)
+            server.SendEndlessly(c.head, chunk);
+        else
+            server.AnswerWith(c.head);
         Report report;
         const auto socket = Socket(report);
         socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
         ASSERT_TRUE(WaitForEvent(report)) << c.name;
-        EXPECT_EQ(report.pages, 1) << c.name;
-        EXPECT_EQ(report.status, c.status) << c.name;
-        EXPECT_EQ(report.content.size(), c.content) << c.name;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+        EXPECT_EQ(report.events(), 1) << c.name;
+        if (c.tooLarge) {
+            EXPECT_EQ(report.errors, 1) << c.name;
+            EXPECT_EQ(report.code, kSocketTooLarge) << c.name;
+        } else {
+            EXPECT_EQ(report.pages, 1) << c.name;
+            EXPECT_EQ(report.content.size(), c.content) << c.name;
+        }
+        // The socket lets go of a connection that would go on.
+        if (c.endless) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.ClosedByClient() == 1; }, kWait)) << c.name;
+        }
     }
 }
 

@@ -119,6 +119,10 @@ TEST(UpdateManifestTest, AVersionIsQuotedOnlyWhenItIsShortAndHoldsNothingThatAct
         { "Arabic letter mark", "1.0\xD8\x9C", false },
         { "first strong isolate", "1.0\xE2\x81\xA8", false },
         { "pop directional isolate", "1.0\xE2\x81\xA9", false },
+        // Unseen characters, and those that would break the offer's sentence into lines.
+        { "line separator", "2.0\xE2\x80\xA8", false },
+        { "paragraph separator", "2.0\xE2\x80\xA9", false },
+        { "zero-width space", "2.0\xE2\x80\x8B", false },
         { "no-break space is seen", "1.0\xC2\xA0", true },
     };
     for (const auto& c : cases)
@@ -160,7 +164,14 @@ TEST(UpdateManifestTest, ADescriptionIsShownAsTextAndBounded)
         { "30 lines whole", lines(29, "\n") + "line 30", lines(29, "\n") + "line 30" },
         { "a line break ending the 30th line dropped", lines(30, "\n"), lines(29, "\n") + "line 30" },
         { "31 lines cut", lines(31, "\n"), lines(29, "\n") + "line 30" + ellipsis },
+        { "line and paragraph separators become line feeds",
+            "a\xE2\x80\xA8"
+            "b\xE2\x80\xA9"
+            "c",
+            "a\nb\nc" },
         { "lines counted after CR LF", lines(31, "\r\n"), lines(29, "\n") + "line 30" + ellipsis },
+        { "lines counted after line and paragraph separators", lines(31, "\xE2\x80\xA8"),
+            lines(29, "\n") + "line 30" + ellipsis },
         { "empty", "", "" },
     };
     for (const auto& c : cases)

@@ -181,6 +181,7 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
     };
     constexpr platform::Integer kCutShort = platform::kSocketCutShort;
     constexpr platform::Integer kNotAManifest = updateWindow::kNotAManifest;
+    constexpr platform::Integer kTooLarge = platform::kSocketTooLarge;
     const std::string manifest = ManifestContent("99.0.0");
     const std::string withoutVersion = "<Update><Description>Better.</Description><Free>Yes</Free></Update>";
     std::mt19937 random(14);
@@ -200,6 +201,16 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
     std::string ninePairs;
     while (ninePairs.size() < 100 * 1024)
         ninePairs += "9 ";
+    // Past the cap of 1 MiB: a manifest whose Free element lies beyond it, one followed by more, one after as many
+    // header lines.
+    const std::string freeAtTheEnd = "<Free>Yes</Free></Update>";
+    std::string freePastTheCap = ManifestContent("99.0.0", "Better.", "");
+    freePastTheCap.resize(2000000 - freeAtTheEnd.size(), ' ');
+    freePastTheCap += freeAtTheEnd;
+    const std::string pastTheCap(2 << 20, ' ');
+    std::string headerLines;
+    while (headerLines.size() <= 1 << 20)
+        headerLines += "X-Padding: " + std::string(1000, 'a') + "\r\n";
     const Case cases[] = {
         // Cut short: content began and did not end as the answer said it would.
         { "cut short of its length", Page("200 OK", manifest.size() + 5000, manifest), Ending::Close,
@@ -215,9 +226,23 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
         // Nothing of the content came: the window just closes.
         { "reset before any content", "", Ending::Reset, silent() },
         { "reset after the head, a length announced", Page("200 OK", manifest.size(), ""), Ending::Reset, silent() },
+        { "success of length 0, connection kept open", Page("200 OK", 0, ""), Ending::KeepOpen, silent() },
+        // Past the cap, nothing of it is read.
+        { "2,000,000 bytes of their length, Free past the cap", Page("200 OK", freePastTheCap.size(), freePastTheCap),
+            Ending::Close, error(kTooLarge) },
+        { "a manifest and more, no length, past the cap",
+            QByteArray::fromStdString("HTTP/1.0 200 OK\r\n\r\n" + manifest + pastTheCap), Ending::Close,
+            error(kTooLarge) },
+        { "a manifest after 1 MiB of header lines",
+            QByteArray::fromStdString("HTTP/1.0 200 OK\r\n" + headerLines + "\r\n" + manifest), Ending::Close,
+            error(kTooLarge) },
         // Pages that are no answer of success, even one that carries a manifest.
         { "404 page", "HTTP/1.0 404 Not Found\r\n\r\n<html>Not Found</html>", Ending::Close, error(404) },
         { "500 page", "HTTP/1.0 500 Internal Server Error\r\n\r\n<html>Oops</html>", Ending::Close, error(500) },
+        { "404 of length 0, connection kept open", Page("404 Not Found", 0, ""), Ending::KeepOpen, error(404) },
+        { "redirection with no body",
+            "HTTP/1.0 301 Moved Permanently\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n",
+            Ending::Close, error(301) },
         { "redirection whose body is the running version's manifest",
             QByteArray::fromStdString("HTTP/1.0 301 Moved Permanently\r\nLocation: http://elsewhere.example/\r\n\r\n"
                 + ManifestContent(RunningVersion())),
@@ -236,6 +261,8 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
         { "65 characters", Manifest(version64 + "9"), Ending::Close, error(kNotAManifest) },
         { "100 KB of \"9 \"", Manifest(ninePairs), Ending::Close, error(kNotAManifest) },
         { "right-to-left override", Manifest("2.0\xE2\x80\xAE.1"), Ending::Close, error(kNotAManifest) },
+        { "line separator", Manifest("2.0\xE2\x80\xA8"), Ending::Close, error(kNotAManifest) },
+        { "zero-width space", Manifest("2.0\xE2\x80\x8B"), Ending::Close, error(kNotAManifest) },
         { "NUL and bytes that are not UTF-8",
             Manifest("\0\xFF\xFE"
                      "1.2\0.3"s),
@@ -255,6 +282,12 @@ TEST_F(UpdateCheck, OnlyAWholeManifestIsReadAndWhatItSaysIsShownAsText)
                                   "d\xEF\xBF\xBD"
                                   "e\xEF\xBF\xBD\xEF\xBF\xBD"
                                   "f\ng\nh\ti")) },
+        { "description with line and paragraph separators",
+            Manifest("2.0",
+                "a\xE2\x80\xA8"
+                "b\xE2\x80\xA9"
+                "c"),
+            Ending::Close, offer("2.0", "a\nb\nc") },
         { "900 KB description", Manifest("2.0", big), Ending::Close, offer("2.0", bigShown) },
     };
     for (const auto& c : cases) {
