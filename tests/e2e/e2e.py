@@ -292,17 +292,20 @@ def message_box(orvane):
 
 
 def wait_until(condition, what):
+    """Waits until the condition holds, and gives what it gave."""
     deadline = time.monotonic() + SHOW_TIMEOUT
-    while not condition():
+    while not (held := condition()):
         check(time.monotonic() < deadline, f"{what} did not happen")
         time.sleep(0.05)
+    return held
 
 
-def answer_message_box(orvane):
-    """Waits for the message box and presses Return in it, which dismisses it."""
-    wait_until(lambda: message_box(orvane), "a message box")
+def answer_message_box(orvane, find=message_box):
+    """Waits for the message box (the run's untitled one, unless `find` finds another) and presses Return in it,
+    which dismisses it."""
+    wait_until(lambda: find(orvane), "a message box")
     Orvane.press("Return")
-    wait_until(lambda: not message_box(orvane), "the message box going")
+    wait_until(lambda: not find(orvane), "the message box going")
 
 
 class Links:
