@@ -80,14 +80,12 @@ def show_help_opens_the_help_at_its_beginning_with_blue_headings(start):
 def print_help_to(orvane, path):
     """"Print Help" in the help window's own File menu, and in the print dialog Print to the file at that path.
     Gives the print dialog's window."""
+    orvane.focus_on(orvane.window(HELP))
     Orvane.press("alt+f")  # the help window's "&File" menu
-    time.sleep(0.3)
+    wait_until(orvane.popups, "the File menu opening")
     Orvane.press("Return")  # its one item, "Print Help"
     dialog = orvane.wait_for_window(PRINT)
-    time.sleep(0.3)
-    Orvane.press("alt+f")  # the dialog's "Output file:" field
-    Orvane.press("ctrl+a")
-    run("xdotool", "type", "--delay", "5", path)
+    orvane.type_into_field(dialog, "alt+f", path)  # the dialog's "Output file:" field
     Orvane.press("Return")  # "Print"
     return dialog
 
@@ -129,8 +127,7 @@ def printing_to_a_fifo_is_turned_down_with_a_message_and_the_hot_key_works_meanw
         Orvane.press(HOT_KEYS[1])
         screen.wait_for(expected, f"{HOT_KEYS[1]} switching the tint {what} with the message up")
     answer_message_box(orvane, box_over(dialog))
-    orvane.wait_for_window(PRINT)
-    time.sleep(0.3)
+    orvane.focus_on(dialog)
     Orvane.press("Escape")  # the dialog's Cancel
     orvane.wait_until_gone(HELP)
     check(orvane.window(PRINT) is None, "the print dialog is still up")
