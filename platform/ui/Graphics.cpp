@@ -38,12 +38,16 @@ void Graphics::EndJob()
     if (!m_painter->isActive())
         return;
     // Ending the painter completes the job: the last page goes to the printer or the file. Qt's PDF engine ends
-    // well whatever became of its writes (it drops their errors), so a file is checked itself.
+    // well whatever became of its writes (it drops their errors), so a file is checked itself before it takes the
+    // place of what was there.
     const bool ended = m_painter->end();
-    const bool written = !m_file || m_file->HoldsWholePdf();
+    QString reason;
+    const bool written = !m_file || (ended && m_file->PutInPlace(&reason));
     m_file.reset();
-    if (!ended || !written)
-        RuntimeMsgBox("Can't finish printing to " + m_destination + ".");
+    if (!ended || !written) {
+        RuntimeMsgBox("Can't finish printing to " + m_destination
+            + (reason.isEmpty() ? String() : ": " + detail::FromQString(reason)) + ".");
+    }
 }
 
 void Graphics::SetTextFont(const String& font)

@@ -15,7 +15,8 @@ class PrintFile;
 
 // The pages of a print job to draw on. Coordinates and sizes are in units of 1/72 inch from the top-left corner of
 // the page's printable area, whatever the printer's resolution, so a drawing has the same size on paper and in a
-// PDF file. The job is complete, and sent, at EndJob, or else when the graphics goes.
+// PDF file. The job is complete, and sent, at EndJob; a job to a printer is also sent when the graphics goes, but a
+// file takes a printout only at EndJob.
 class Graphics
 {
 public:
@@ -23,7 +24,7 @@ public:
     // names the printer or the file in messages ("the file \"help.pdf\"").
     Graphics(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter,
         std::unique_ptr<detail::PrintFile> file, const String& destination);
-    // Ends a job that EndJob has not ended, unchecked: a destructor shows no message box.
+    // Ends a job that EndJob has not ended, unchecked: a destructor shows no message box. A file is left as it was.
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -44,7 +45,8 @@ public:
 
     // Ends the job: the last page goes to the printer or the file, and nothing more is drawn. A job that did not
     // complete (the printer did not take its end, or the file did not take the whole printout: a full disk, the
-    // file-size limit) is said in a message box naming the printer or the file before this returns.
+    // file-size limit) is said in a message box naming the printer or the file, with the system's reason where
+    // there is one, before this returns; a file is then left as it was.
     void EndJob();
 
     // For the platform's own drawing: the painter works in the printer's device pixels, this many to a unit.

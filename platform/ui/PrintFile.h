@@ -1,25 +1,25 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
 namespace platform::detail {
 
-// True when printing may open the file at the path: nothing is there yet, or a regular file is. Nothing else that
-// a name can stand for is ever opened for printing: a FIFO without a reader would hold the opening, and with it
-// the program, for ever; a device swallows the printout or refuses it; a socket cannot be opened; a folder holds
-// none. Only looks; opens nothing.
-bool IsPrintableFileName(const QString& path);
+struct PrintTarget;
 
-// The file that a print job writes to, opened here before the job starts and held until it has ended. The job's PDF
-// engine is given a name of this very descriptor, so that it writes the file that was checked, whatever happens to
-// the file's name meanwhile; and since that engine drops its write errors, the file is read back once the job has
-// ended.
+// The file that a print job writes: a new one, made beside the target under a hidden name of its own, and put in
+// the target's place only once the job has ended whole, as a save does; a job that fails (a full disk, the
+// file-size limit) leaves what was there as it was. The job's PDF engine is given a name of this very descriptor,
+// so it writes the file made here whatever happens to names meanwhile; and since that engine drops its write
+// errors, the file is read back before it is put in place.
 class PrintFile
 {
 public:
-    // Nil when the path is no regular file or cannot be opened for writing; never waits.
-    static std::unique_ptr<PrintFile> Open(const QString& path);
+    // Makes the new file, readable and writable by the program alone while the job writes it; nil, with the
+    // system's reason in `reason`, when it cannot be made.
+    static std::unique_ptr<PrintFile> Create(const PrintTarget& target, QString* reason);
+    // Removes the new file unless it was put in place.
     ~PrintFile();
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
@@ -27,15 +27,22 @@ public:
     // A name under which the print engine opens this file and no other.
     QString DescriptorPath() const;
 
-    // Once the job has ended: true when the file holds the whole printout. A write that failed (a full disk, the
-    // file-size limit) leaves the PDF without its end, or its parts away from where its cross-reference puts them;
-    // a failure on the way to the disk, after the writes returned, is reported when the file is synced here.
-    bool HoldsWholePdf() const;
+    // Once the job has ended: when the new file holds the whole printout, gives it the mode of the file it replaces
+    // (a new file's usual mode where there is none) and puts it in the target's place, true. Only a target that
+    // existed when it was looked at is replaced; one that has appeared since stays. Else false, with the system's
+    // reason in `reason` where there is one, and empty where there is none.
+    bool PutInPlace(QString* reason);
 
 private:
-    explicit PrintFile(int descriptor);
+    PrintFile(int descriptor, QByteArray path, QByteArray target, bool replace);
 
-    int m_descriptor;
+    bool HoldsWholePdf() const;
+
+    const int m_descriptor;
+    const QByteArray m_path; // the new file's
+    const QByteArray m_target;
+    const bool m_replace;
+    bool m_placed = false;
 };
 
 } // namespace platform::detail

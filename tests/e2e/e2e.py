@@ -93,6 +93,22 @@ def wait_for_pixel(point, expected, what):
     check(near(seen, expected), f"{what}: expected about {expected} at {point} on the screen, saw {seen}")
 
 
+def looks_the_same(a, b):
+    """Whether two views of a window (from Orvane.view) differ in no more than a column or two: a blinking text
+    cursor."""
+    (width, pixels), (other_width, other_pixels) = a, b
+    if width != other_width or len(pixels) != len(other_pixels):
+        return False
+    row = width * 3
+    columns = set()
+    for start in range(0, len(pixels), row):
+        if pixels[start:start + row] != other_pixels[start:start + row]:
+            columns.update(column for column in range(width)
+                           if pixels[start + column * 3:start + column * 3 + 3]
+                           != other_pixels[start + column * 3:start + column * 3 + 3])
+    return not columns or max(columns) - min(columns) < 3
+
+
 def screenshot(name):
     path = os.path.join(ARTIFACTS, f"e2e-{name}.png")
     run("import", "-window", "root", path)
@@ -170,15 +186,69 @@ class Orvane:
 
     def windows(self, title):
         """The ids of this run's visible windows with exactly that title."""
+        return self.visible_windows("--name", "^" + re.escape(title) + "$")
+
+    def visible_windows(self, *conditions):
+        """The ids of this run's visible windows that meet xdotool's search conditions."""
         # --all: xdotool's conditions otherwise match any one of them, and every window of the run has its pid.
         # A window that goes while xdotool walks the tree ends the search with an X error (BadWindow) and the
         # status of "none found": such a search is asked again, or a window still there would pass for gone.
         for _ in range(20):
-            found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
-                        "^" + re.escape(title) + "$")
+            found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), *conditions)
             if "X Error" not in found.stderr:
                 return found.stdout.split()
         raise Failure(f"xdotool could not search the windows: {found.stderr.strip()}")
+
+    def popups(self):
+        """The ids of this run's open popups: a menu, a field's completion list. Qt gives them the program's pid as it
+        does its other windows, but no window manager frames them (override-redirect); the tint's overlays, the
+        program's own raw X windows, carry no pid."""
+        return [window for window in self.visible_windows()
+                if "Override Redirect State: yes" in run("xwininfo", "-id", window).stdout]
+
+    def focus_on(self, window):
+        """Waits until the window (its id as xdotool or wmctrl gives it) has the keyboard focus: a key pressed before
+        it has goes to another window."""
+        def active():
+            found = run("xdotool", "getactivewindow").stdout.strip()
+            return found.isdigit() and int(found) == int(window, 0)
+
+        wait_until(active, f"the window {window} getting the focus")
+
+    def type_into_field(self, window, keys, text):
+        """Types the text over what the window's field holds, the field reached with `keys` (its label's mnemonic),
+        and waits for what a person waits to see before pressing a button: the whole text in the field, and no
+        completion list left open over it (it would take the key meant for the window). A list that stays is
+        closed with Escape, and only then: with none open, Escape would cancel the window."""
+        self.focus_on(window)
+        before = self.view(window)
+        Orvane.press(keys)
+        Orvane.press("ctrl+a")
+        run("xdotool", "type", "--delay", "5", text)
+        self.wait_until_settled(window, before, f"the text typed into the window {window}")
+        if self.popups():
+            Orvane.press("Escape")
+            wait_until(lambda: not self.popups(), "the completion list closing")
+
+    def view(self, window):
+        """What the screen shows of the window: its size and its pixels."""
+        x, y, width, height = self.geometry(window)
+        return width, region(x, y, width, height)
+
+    def wait_until_settled(self, window, before, what):
+        """Waits until the window shows something other than `before`, and then stays as it is for QUIET_PERIOD.
+        A text cursor's blinking is no change: the text it stands in is what a person reads."""
+        deadline = time.monotonic() + SHOW_TIMEOUT
+        seen = self.view(window)
+        changed = not looks_the_same(seen, before)
+        since = time.monotonic()
+        while not changed or time.monotonic() - since < QUIET_PERIOD:
+            check(time.monotonic() < deadline, f"{what} did not show and settle")
+            time.sleep(0.1)
+            now = self.view(window)
+            if not looks_the_same(now, seen):
+                seen, since = now, time.monotonic()
+            changed = changed or not looks_the_same(now, before)
 
     def window(self, title):
         """The id of this run's visible window with exactly that title, or None."""
@@ -293,17 +363,20 @@ def message_box(orvane):
 
 
 def wait_until(condition, what):
+    """Waits until the condition holds, and gives what it gave."""
     deadline = time.monotonic() + SHOW_TIMEOUT
-    while not condition():
+    while not (held := condition()):
         check(time.monotonic() < deadline, f"{what} did not happen")
         time.sleep(0.05)
+    return held
 
 
-def answer_message_box(orvane):
-    """Waits for the message box and presses Return in it, which dismisses it."""
-    wait_until(lambda: message_box(orvane), "a message box")
+def answer_message_box(orvane, find=message_box):
+    """Waits for the message box (the run's untitled one, unless `find` finds another), and once it has the focus
+    presses Return in it, which dismisses it."""
+    orvane.focus_on(wait_until(lambda: find(orvane), "a message box"))
     Orvane.press("Return")
-    wait_until(lambda: not message_box(orvane), "the message box going")
+    wait_until(lambda: not find(orvane), "the message box going")
 
 
 class Links:

@@ -78,16 +78,21 @@ def show_help_opens_the_help_at_its_beginning_with_blue_headings(start):
 
 
 def print_help_to(orvane, path):
-    """"Print Help" in the help window's own File menu, and in the print dialog Print to the file at that path."""
+    """"Print Help" in the help window's own File menu, and in the print dialog Print to the file at that path.
+    Gives the print dialog's window."""
+    orvane.focus_on(orvane.window(HELP))
     Orvane.press("alt+f")  # the help window's "&File" menu
-    time.sleep(0.3)
+    wait_until(orvane.popups, "the File menu opening")
     Orvane.press("Return")  # its one item, "Print Help"
-    orvane.wait_for_window(PRINT)
-    time.sleep(0.3)
-    Orvane.press("alt+f")  # the dialog's "Output file:" field
-    Orvane.press("ctrl+a")
-    run("xdotool", "type", "--delay", "5", path)
+    dialog = orvane.wait_for_window(PRINT)
+    orvane.type_into_field(dialog, "alt+f", path)  # the dialog's "Output file:" field
     Orvane.press("Return")  # "Print"
+    return dialog
+
+
+def box_over(dialog):
+    """Finds the box that the print dialog shows over itself: it takes the dialog's title."""
+    return lambda orvane: next((window for window in orvane.windows(PRINT) if window != dialog), None)
 
 
 @case
@@ -114,16 +119,15 @@ def printing_to_a_fifo_is_turned_down_with_a_message_and_the_hot_key_works_meanw
     open_help(orvane)
     fifo = os.path.join(home.root, "printout")
     os.mkfifo(fifo)  # with no reader: opening it to write would wait for ever
-    print_help_to(orvane, fifo)
-    wait_until(lambda: message_box(orvane), "a message about the FIFO")
-    check(orvane.window(PRINT) is not None, "the print dialog did not stay up for another name")
+    dialog = print_help_to(orvane, fifo)
+    wait_until(lambda: box_over(dialog)(orvane), "a message about the FIFO")
+    check(dialog in orvane.windows(PRINT), "the print dialog did not stay up for another name")
     tinted = blend(BLUE, 85, screen.desktop)
     for expected, what in ((tinted, "on"), (screen.desktop, "off")):
         Orvane.press(HOT_KEYS[1])
         screen.wait_for(expected, f"{HOT_KEYS[1]} switching the tint {what} with the message up")
-    answer_message_box(orvane)
-    orvane.wait_for_window(PRINT)
-    time.sleep(0.3)
+    answer_message_box(orvane, box_over(dialog))
+    orvane.focus_on(dialog)
     Orvane.press("Escape")  # the dialog's Cancel
     orvane.wait_until_gone(HELP)
     check(orvane.window(PRINT) is None, "the print dialog is still up")

@@ -56,7 +56,7 @@ def another_version_is_offered_and_return_downloads_it_in_the_browser(start, hom
     with WebSite(manifest("99.0.0")) as site:
         orvane = start(settings_lines(), dict(links.environment, ORVANE_WEBSITE=site.address))
         check_for_updates(orvane)
-        orvane.wait_for_window("New version available!")
+        orvane.focus_on(orvane.wait_for_window("New version available!"))
         Orvane.press("Return")
         links.expect([re.escape(site.address + "/Downloads/orvane-latest.tar.gz")], "Return in the offer")
         orvane.wait_until_gone("Update")
@@ -109,6 +109,7 @@ def a_900_kb_description_leaves_the_hot_key_working_and_the_offer_inside_the_scr
         check(within_the_screen(orvane, offer), f"the offer lies outside the screen: {orvane.geometry(offer)}")
         Orvane.press(HOT_KEYS[1])
         screen.wait_for(screen.desktop, f"{HOT_KEYS[1]} while the offer is shown")
+        orvane.focus_on(offer)
         Orvane.press("Escape")
         orvane.wait_until_gone("Update")
 

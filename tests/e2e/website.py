@@ -101,5 +101,5 @@ def closed_port_address():
 def check_for_updates(orvane):
     """"Check Now", then Return in the version window, which presses its default button "Check for Updates"."""
     orvane.choose_menu_item("Check for Update", 0)
-    orvane.wait_for_window("Self Test")
+    orvane.focus_on(orvane.wait_for_window("Self Test"))
     Orvane.press("Return")

@@ -8,6 +8,7 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/PrintedPdf.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -56,6 +57,7 @@ protected:
             if (!printer->Eof())
                 graphics->NextPage();
         }
+        graphics->EndJob();
         return blocks;
     }
 
@@ -177,6 +179,19 @@ TEST_F(StyledTextPrinting, HeadingsPrintBoldAndBlueAndTheRestAsTheTextShows)
     EXPECT_GT(blue, 20);
     EXPECT_EQ(blueBelow, 0);
     EXPECT_GT(dark, 20);
+}
+
+TEST_F(StyledTextPrinting, AJobDroppedBeforeItsEndLeavesNoFile)
+{
+    const auto window = TextWindow::Open();
+    window->Text()->SetText("An unfinished printout");
+    {
+        auto graphics = OpenJob();
+        ASSERT_NE(graphics, nullptr);
+        window->Text()->styledTextPrinter(graphics, kWidth)->DrawBlock(kLeft, kTop, 692);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList {});
 }
 
 TEST_F(StyledTextPrinting, ACancelledDialogGivesNoGraphics)

@@ -1,6 +1,6 @@
 // Printing the help: the handler's steps against a printer stand-in, and real prints through the print dialog from
-// the help window's own File menu: the whole help to a PDF file, a file that cannot take it all, and names that are
-// no regular file.
+// the help window's own File menu: the whole help to a PDF file, a file that cannot take it all, which file a name
+// means and when it is replaced, symbolic links, and names that are no regular file.
 #include "info/HelpPrinting.h"
 
 #include "info/Help.h"
@@ -10,7 +10,9 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/MenuAction.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/OrdinaryFileRights.h"
 #include "tests/support/PrintedPdf.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +23,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -200,7 +205,8 @@ TEST_F(HelpTest, PrintingToAFileThatCannotTakeTheWholeHelpSaysSoBeforeTheWindowC
         const FileSizeLimit limit(4096);
         MenuAction(help->NativeWindow(), "&File", "Print Help")->trigger();
     }
-    EXPECT_EQ(answer.texts(), (QStringList { "Print", "Can't finish printing to the file \"" + pdf + "\"." }));
+    EXPECT_EQ(answer.texts(),
+        (QStringList { "Print", "Can't finish printing to the file \"" + pdf + "\": File too large." }));
     EXPECT_TRUE(helpOpenAtTheMessage);
     EXPECT_EQ(OpenHelp(), nullptr);
     EXPECT_EQ(HelpWindowsShown(), 0);
@@ -254,29 +260,26 @@ private:
 
 TEST_F(HelpTest, ANameThatIsNoRegularFileIsTurnedDownInThePrintDialogAndNothingOpensIt)
 {
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath("fifo");
-    const QString folder = dir.filePath("folder");
+    const QString fifo = QDir::homePath() + "/fifo";
+    const QString folder = QDir::homePath() + "/folder";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkdir(folder));
     const FifoWatch watch(fifo);
+    const QString notAFile = "Can't print to \"%1\": it is not a regular file.";
     struct Case
     {
         const char* what;
         QString typed;
-        bool fromTheWorkingFolder; // typed relative to the folder of the FIFO
+        QString message;
     };
     const Case cases[] = {
-        { "a FIFO without a reader", fifo, false },
-        { "a FIFO named from the working folder", "fifo", true },
-        { "a device that takes nothing", "/dev/full", false },
-        { "a folder", folder, false },
+        { "a FIFO without a reader", fifo, notAFile.arg(fifo) },
+        { "a FIFO named from the home folder", "fifo", notAFile.arg(fifo) },
+        { "a device that takes nothing", "/dev/full", notAFile.arg("/dev/full") },
+        { "a folder", folder, folder + " is a directory.\nPlease choose a different file name." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::optional<WorkingFolder> working;
-        if (c.fromTheWorkingFolder)
-            working.emplace(dir.path());
         const auto help = ShowHelp();
         // Print with the name, OK on the message, and the dialog still up for another name: Cancel.
         int answers = 0;
@@ -289,10 +292,251 @@ TEST_F(HelpTest, ANameThatIsNoRegularFileIsTurnedDownInThePrintDialogAndNothingO
             },
             3);
         MenuAction(help->NativeWindow(), "&File", "Print Help")->trigger();
-        EXPECT_EQ(answer.texts(),
-            (QStringList { "Print", "Can't print to \"" + c.typed + "\": it is not a regular file.", "Print" }));
+        EXPECT_EQ(answer.texts(), (QStringList { "Print", c.message, "Print" }));
         EXPECT_EQ(OpenHelp(), nullptr) << "a cancel closes the help";
     }
+}
+
+// A file or a symbolic link in a test's own folder, as made before a print and as found after it; or a folder, made
+// before.
+struct Entry
+{
+    QString path {}; // from the test's folder
+    QString content {}; // a file's text
+    int mode = 0;
+    QString link {}; // a symbolic link's target
+    bool folder = false;
+};
+
+// What a printed file holds when it is the whole help.
+const QString kHelp = "the help";
+
+Entry File(const QString& path, const QString& content, int mode = 0644)
+{
+    return { path, content, mode };
+}
+Entry Printout(const QString& path, int mode)
+{
+    return { path, kHelp, mode };
+}
+Entry Link(const QString& path, const QString& target)
+{
+    return { path, {}, 0, target };
+}
+Entry Folder(const QString& path)
+{
+    return { path, {}, 0, {}, true };
+}
+
+QString Describe(const Entry& entry)
+{
+    if (!entry.link.isEmpty())
+        return entry.path + " -> " + entry.link;
+    return QStringLiteral("%1 (%2): %3").arg(entry.path, QString::number(entry.mode, 8), entry.content);
+}
+
+void Make(const QString& root, const Entry& entry)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = (root + '/' + entry.path).toStdString();
+    if (entry.folder) {
+        fs::create_directories(path);
+    } else if (!entry.link.isEmpty()) {
+        fs::create_symlink(entry.link.toStdString(), path);
+    } else {
+        std::ofstream(path) << entry.content.toStdString();
+        fs::permissions(path, static_cast<fs::perms>(entry.mode));
+    }
+}
+
+// The files and links under the folder, whatever their modes, hidden ones included.
+QStringList Snapshot(const QString& root)
+{
+    namespace fs = std::filesystem;
+    QStringList found;
+    for (const auto& item : fs::recursive_directory_iterator(root.toStdString())) {
+        const QString path = QString::fromStdString(item.path().lexically_relative(root.toStdString()).string());
+        if (item.is_symlink()) {
+            found << Describe(Link(path, QString::fromStdString(fs::read_symlink(item.path()).string())));
+        } else if (!item.is_directory()) {
+            const fs::perms mode = item.status().permissions();
+            fs::permissions(item.path(), fs::perms::owner_read, fs::perm_options::add);
+            std::ifstream file(item.path());
+            QString content = QString::fromStdString(
+                std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+            fs::permissions(item.path(), mode);
+            if (content.startsWith("%PDF"))
+                content = PrintedPdf::PageCount(QString::fromStdString(item.path().string())) == 1 ? kHelp : "cut";
+            found << Describe(File(path, content, static_cast<int>(mode & fs::perms::all)));
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// The usual mode of a new file, as the umask leaves it.
+int NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Prints the help from a folder of the test's own: the files of `before` made there, its "home" the home folder,
+// its "work" the working folder, `typed` (where "@" stands for the folder) given in the print dialog, an overwrite
+// question answered as told, and each message answered with OK. Everything runs as an ordinary user would run it.
+class PrintingToAFile : public HelpTest
+{
+protected:
+    enum class Answer
+    {
+        Yes,
+        Unanswered, // the question is closed without an answer, as the run's end closes it
+    };
+    struct Case
+    {
+        const char* what = "";
+        std::vector<Entry> before {};
+        QString typed {};
+        Answer answer = Answer::Yes;
+        QStringList texts {}; // of the dialog and of each box, in order
+        std::vector<Entry> after {}; // the files and links there afterwards
+        rlim_t fileSizeLimit = 0; // none
+    };
+
+    void Print(const Case& c)
+    {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        for (const QString folder : { "home", "work" })
+            Make(root, Folder(folder));
+        const auto withRoot = [&root](QString text) { return text.replace('@', root); };
+        for (Entry entry : c.before) {
+            entry.link = withRoot(entry.link);
+            Make(root, entry);
+        }
+        const ScopedVariable home("HOME", (root + "/home").toUtf8().constData());
+        const WorkingFolder working(root + "/work");
+        const auto help = ShowHelp();
+        int dialogs = 0;
+        ModalAnswer answer(
+            [&](QWidget* dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                    if (box->icon() != QMessageBox::Question)
+                        ModalAnswer::pressButton(box, "OK");
+                    else if (c.answer == Answer::Yes)
+                        ModalAnswer::pressButton(box, "Yes");
+                    else
+                        box->hide();
+                } else if (++dialogs == 1) {
+                    PrintedPdf::PrintToFile(dialog, withRoot(c.typed));
+                } else {
+                    ModalAnswer::pressButton(dialog, "Cancel");
+                }
+            },
+            // A box more than told, or two, fails the comparison below instead of hanging the test.
+            static_cast<int>(c.texts.size()) + 2);
+        {
+            const OrdinaryFileRights ordinary;
+            std::optional<FileSizeLimit> limit;
+            if (c.fileSizeLimit > 0)
+                limit.emplace(c.fileSizeLimit);
+            MenuAction(help->NativeWindow(), "&File", "Print Help")->trigger();
+        }
+        QStringList texts;
+        for (const QString& text : c.texts)
+            texts << withRoot(text);
+        EXPECT_EQ(answer.texts(), texts);
+        QStringList after;
+        for (const auto& entry : c.after)
+            after << withRoot(Describe(entry));
+        after.sort();
+        EXPECT_EQ(Snapshot(root), after);
+        EXPECT_EQ(OpenHelp(), nullptr);
+    }
+
+    static QString Overwrite(const QString& name) { return name + " already exists.\nDo you want to overwrite it?"; }
+    static QString NotWritable(const QString& name)
+    {
+        return "File " + name + " is not writable.\nPlease choose a different file name.";
+    }
+};
+
+TEST_F(PrintingToAFile, ARelativeNameIsTakenFromTheHomeFolderAndOnlyAYesReplacesAFile)
+{
+    const int created = NewFileMode();
+    const Case cases[] = {
+        { .what = "a relative name of a file in the working folder alone",
+            .before = { File("work/report.pdf", "the working folder's") },
+            .typed = "report.pdf",
+            .texts = { "Print" },
+            .after = { File("work/report.pdf", "the working folder's"), Printout("home/report.pdf", created) } },
+        { .what = "a relative name of a file in the home folder alone",
+            .before = { File("home/report.pdf", "old") },
+            .typed = "report.pdf",
+            .texts = { "Print", Overwrite("@/home/report.pdf") },
+            .after = { Printout("home/report.pdf", 0644) } },
+        { .what = "an existing file, the question closed without an answer",
+            .before = { File("work/old.pdf", "old") },
+            .typed = "@/work/old.pdf",
+            .answer = Answer::Unanswered,
+            .texts = { "Print", Overwrite("@/work/old.pdf"), "Print" },
+            .after = { File("work/old.pdf", "old") } },
+        { .what = "a write-only file of the user's",
+            .before = { File("work/drop.pdf", "old", 0200) },
+            .typed = "@/work/drop.pdf",
+            .texts = { "Print", Overwrite("@/work/drop.pdf") },
+            .after = { Printout("work/drop.pdf", 0200) } },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, ASymbolicLinkIsPrintedThroughAndStays)
+{
+    const Case cases[] = {
+        { .what = "a link whose target is not there yet, relative to the link's folder",
+            .before = { Folder("home/printouts"), Link("home/help.pdf", "printouts/help.pdf") },
+            .typed = "@/home/help.pdf",
+            .texts = { "Print" },
+            .after
+            = { Link("home/help.pdf", "printouts/help.pdf"), Printout("home/printouts/help.pdf", NewFileMode()) } },
+        { .what = "a link to an existing file",
+            .before = { File("work/old.pdf", "old", 0640), Link("home/current.pdf", "@/work/old.pdf") },
+            .typed = "current.pdf",
+            .texts = { "Print", Overwrite("@/home/current.pdf") },
+            .after = { Link("home/current.pdf", "@/work/old.pdf"), Printout("work/old.pdf", 0640) } },
+        { .what = "a link whose target's folder is missing",
+            .before = { Link("home/lost.pdf", "gone/help.pdf") },
+            .typed = "lost.pdf",
+            .texts = { "Print", NotWritable("@/home/lost.pdf"), "Print" },
+            .after = { Link("home/lost.pdf", "gone/help.pdf") } },
+        { .what = "a loop of links",
+            .before = { Link("home/loop.pdf", "loop.pdf") },
+            .typed = "loop.pdf",
+            .texts = { "Print", NotWritable("@/home/loop.pdf"), "Print" },
+            .after = { Link("home/loop.pdf", "loop.pdf") } },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, APrintoutThatFailsLeavesWhatWasThereAndSaysWhy)
+{
+    // As on a full disk: the printout's first kilobytes are written, the rest is not.
+    const QString tooLarge = "Can't finish printing to the file \"@/home/help.pdf\": File too large.";
+    const Case cases[] = {
+        { .what = "a new file", .typed = "help.pdf", .texts = { "Print", tooLarge }, .fileSizeLimit = 4096 },
+        { .what = "over an existing file",
+            .before = { File("home/help.pdf", "old") },
+            .typed = "help.pdf",
+            .texts = { "Print", Overwrite("@/home/help.pdf"), tooLarge },
+            .after = { File("home/help.pdf", "old") },
+            .fileSizeLimit = 4096 },
+    };
+    for (const auto& c : cases)
+        Print(c);
 }
 
 } // namespace
