@@ -43,7 +43,7 @@ void RuntimeSetExceptionHelper(ExceptionHelperFn helper);
 
 // Runs a handler at an event boundary: through the exception helper, so that no exception ever reaches Qt's event
 // loop. What escapes goes to RuntimeUnhandledException. Once the run has ended no handler starts, and a handler
-// that meets the run's end in a modal box ends there without a report (RunEnd.h).
+// that meets the run's end in a modal box or in the building of a window ends there without a report (RunEnd.h).
 void RunGuarded(void (*function)(void*), void* argument);
 template<class F> void RunGuarded(F&& handler)
 {

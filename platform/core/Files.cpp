@@ -1,12 +1,11 @@
 #include "platform/core/Files.h"
 
-#include "platform/core/RegularFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -18,6 +17,24 @@ QString ToQt(const String& text)
     return QString::fromUtf8(text);
 }
 
+// A descriptor for reading the regular file at the path, or -1. Anything else counts as no file: a FIFO would block
+// the opening until some writer came (the start would hang before any window), a device could read forever, a
+// folder not at all. The type is checked on the opened file itself, so nothing can be swapped in between; the
+// non-blocking mode only keeps the opening of a FIFO from waiting, a regular file reads the same with it.
+int OpenRegularFile(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return -1;
+    struct stat status
+    { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 class FileTextInputStream final : public TextInputStream
 {
 public:
@@ -27,8 +44,7 @@ public:
 
     bool Open()
     {
-        // A regular file alone: a FIFO at the settings' path would hang the start before any window.
-        const int descriptor = detail::OpenRegularFile(m_path, O_RDONLY);
+        const int descriptor = OpenRegularFile(m_path);
         if (descriptor < 0)
             return false;
         if (!m_file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

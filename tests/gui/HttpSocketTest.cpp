@@ -68,6 +68,16 @@ bool WaitForEvent(const Report& report)
     return came;
 }
 
+// Asks the server for the manifest and waits for the socket's event. The socket comes back still open, so that the
+// server can tell whether the socket let go of the connection.
+std::shared_ptr<HTTPSocket> GetManifest(LoopbackServer& server, Report& report)
+{
+    auto socket = Socket(report);
+    socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
+    WaitForEvent(report);
+    return socket;
+}
+
 std::string ToStd(const QByteArray& bytes)
 {
     return bytes.toStdString();
@@ -163,9 +173,8 @@ TEST(HttpSocketTest, ReadsStatusHeadersAndContentAsTheAnswerGivesThem)
         LoopbackServer server;
         server.AnswerWith(QByteArray::fromStdString(c.answer), c.ending);
         Report report;
-        const auto socket = Socket(report);
-        socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
-        ASSERT_TRUE(WaitForEvent(report)) << c.name;
+        const auto socket = GetManifest(server, report);
+        ASSERT_EQ(report.events(), 1) << c.name;
         EXPECT_EQ(report.pages, 1) << c.name;
         EXPECT_EQ(report.errors, 0) << c.name;
         EXPECT_EQ(report.status, c.status) << c.name;
@@ -213,10 +222,8 @@ TEST(HttpSocketTest, AnAnswerCutShortIsAnErrorAndOneEndedBeforeItsContentAnEmpty
         LoopbackServer server;
         server.AnswerWith(QByteArray::fromStdString(c.answer), c.ending);
         Report report;
-        const auto socket = Socket(report);
-        socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
-        ASSERT_TRUE(WaitForEvent(report)) << c.name;
-        EXPECT_EQ(report.events(), 1) << c.name;
+        const auto socket = GetManifest(server, report);
+        ASSERT_EQ(report.events(), 1) << c.name;
         if (c.cutShort) {
             EXPECT_EQ(report.errors, 1) << c.name;
             EXPECT_EQ(report.code, kSocketCutShort) << c.name;
@@ -259,10 +266,8 @@ TEST(HttpSocketTest, AnAnswerThatGoesOnPastOneMebibyteIsAnErrorOfItsOwn)
         else
             server.AnswerWith(c.head);
         Report report;
-        const auto socket = Socket(report);
-        socket->Get(server.WebSite("/Updates/orvane.xml").toStdString());
-        ASSERT_TRUE(WaitForEvent(report)) << c.name;
-        EXPECT_EQ(report.events(), 1) << c.name;
+        const auto socket = GetManifest(server, report);
+        ASSERT_EQ(report.events(), 1) << c.name;
         if (c.tooLarge) {
             EXPECT_EQ(report.errors, 1) << c.name;
             EXPECT_EQ(report.code, kSocketTooLarge) << c.name;

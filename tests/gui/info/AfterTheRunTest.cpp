@@ -134,23 +134,21 @@ TEST_F(AfterTheRun, TheSessionEndingWhileABoxIsUpEndsItsHandlerThereAndBuildsNot
         bool limitFileSize = false;
         bool printoutThere = false; // the file printed to holds an earlier printout, which must stay as it was
     };
-    const auto refuse = [](PluginEntries::Slot slot, std::any member) {
-        return [slot, member](LoopbackServer&) {
-            auto& entry = PluginEntries::PluginEntryTable[slot];
-            if (slot == PluginEntries::CarbonHotKeyMBS_AddKey)
-                realAddKey = std::any_cast<AddKeyFunction>(entry);
-            entry = member;
-        };
+    const auto refuseOverlays = [](LoopbackServer&) {
+        PluginEntries::PluginEntryTable[PluginEntries::OverlayWindowMBS_Create] = &CreateRefused;
+    };
+    const auto refuseAltX = [](LoopbackServer&) {
+        auto& addKey = PluginEntries::PluginEntryTable[PluginEntries::CarbonHotKeyMBS_AddKey];
+        realAddKey = std::any_cast<AddKeyFunction>(addKey);
+        addKey = &AddKeyRefused;
     };
     const auto answer = [](QByteArray page) { return [page](LoopbackServer& site) { site.AnswerWith(page); }; };
     const auto nothing = [](LoopbackServer&) {};
     const auto none = [] {};
     const auto printHelp = [] { Choose("FilePrintHelp"); };
     const Case cases[] = {
-        { "\"Can't create overlay window!\" at the start",
-            refuse(PluginEntries::OverlayWindowMBS_Create, &CreateRefused), none, 0, false, 0 },
-        { "\"The Hotkey could not be registered!\" at the start",
-            refuse(PluginEntries::CarbonHotKeyMBS_AddKey, &AddKeyRefused), none, 0, true, 0 },
+        { "\"Can't create overlay window!\" at the start", refuseOverlays, none, 0, false, 0 },
+        { "\"The Hotkey could not be registered!\" at the start", refuseAltX, none, 0, true, 0 },
         { "the communication error", answer("HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nNot found"),
             CheckForUpdates, 0, true, 1 },
         { "the current version", answer(Manifest(RunningVersion())), CheckForUpdates, 0, true, 1 },
