@@ -42,6 +42,8 @@ const QByteArray kSettings = "# Window1Position 70,10\n# MyTint Pink\n# Darkness
                              "# MyColor 125,125,93\n# ShortcutOption 1\n";
 
 // The titles of the windows shown from its making on: a window built anew is shown at the end of its building.
+// Popups are left out: they are parts of a window already up, such as the completion list of the print dialog's
+// file name, which Qt may show late, once its folder has been read.
 class ShownWindows final : public QObject
 {
 public:
@@ -51,8 +53,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            m_titles << static_cast<QWidget*>(watched)->windowTitle();
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+            m_titles << widget->windowTitle();
         return false;
     }
 
