@@ -5,7 +5,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 struct ModalAnswer::State
 {
@@ -15,6 +19,25 @@ struct ModalAnswer::State
     QStringList texts;
     QTimer timer;
     QPointer<QWidget> lastAnswered;
+    // The event loop, by its depth, that each dialog answered so far runs in.
+    std::vector<std::pair<QPointer<QWidget>, int>> loops;
+
+    // Whether the dialog is up for an answer in the loop that runs now. A dialog answers to the loop it runs in:
+    // when a box above it closes, the box's loop still runs a moment (its caller has not yet seen the answer, and
+    // the dialog beneath may be about to close on it), and the dialog is up for another answer only once its own
+    // loop runs again.
+    bool UpForAnswer(QWidget* dialog)
+    {
+        const int loop = QThread::currentThread()->loopLevel();
+        std::erase_if(loops, [](const auto& seen) { return seen.first.isNull(); });
+        const auto seen
+            = std::find_if(loops.begin(), loops.end(), [dialog](const auto& s) { return s.first == dialog; });
+        if (seen == loops.end())
+            loops.emplace_back(dialog, loop);
+        else if (seen->second != loop)
+            return false;
+        return dialog != lastAnswered;
+    }
 };
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int times)
@@ -25,7 +48,7 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int times)
     m_state->timer.setInterval(10);
     QObject::connect(&m_state->timer, &QTimer::timeout, [state = m_state.get()] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == state->lastAnswered || !dialog->isVisible() || state->remaining <= 0)
+        if (!dialog || !dialog->isVisible() || state->remaining <= 0 || !state->UpForAnswer(dialog))
             return;
         state->lastAnswered = dialog;
         const auto* box = qobject_cast<QMessageBox*>(dialog);
