@@ -1,18 +1,18 @@
 #include "platform/ui/PrintFile.h"
 
+#include "platform/core/SystemReason.h"
 #include "platform/ui/PrintTarget.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <string>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -37,141 +37,205 @@ QByteArray ReadAt(int descriptor, off_t offset, qsizetype length)
     return bytes;
 }
 
-QString Reason(int error)
+off_t SizeOf(int descriptor)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-bool Failed(QString* reason, int error)
-{
-    *reason = Reason(error);
-    return false;
+    struct stat status
+    { };
+    return ::fstat(descriptor, &status) == 0 ? status.st_size : 0;
 }
 
 // Why a printout was cut short: the PDF engine drops the error of the write that failed, but one more byte written
 // at the file's end meets the same full disk or file-size limit while that still holds. Empty when it does not.
 QString WhyCutShort(int descriptor)
 {
-    struct stat status
-    { };
-    if (::fstat(descriptor, &status) != 0)
-        return Reason(errno);
     constexpr char kByte = 0;
-    return ::pwrite(descriptor, &kByte, 1, status.st_size) < 0 ? Reason(errno) : QString();
+    return ::pwrite(descriptor, &kByte, 1, SizeOf(descriptor)) < 0 ? SystemReason(errno) : QString();
 }
 
-// A new file's usual mode: 0666 less the umask. The umask is read where the system shows it rather than by setting
-// it, which would change it for a moment for every thread of the program.
-mode_t NewFileMode()
+// How a file system that makes no file without a name refuses one.
+bool MakesNoUnnamedFile(int error)
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("Umask:"))
-            return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+Descriptor OpenFolder(const QByteArray& path)
+{
+    return Descriptor(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+Descriptor MakeUnnamedFile(int folder, mode_t mode)
+{
+    return Descriptor(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+}
+
+// Calls `make` with new hidden names, named after the target (a file left by a program killed while printing then
+// tells what it was), until one is not taken. The name made, or empty with the system's reason in errno.
+QByteArray WithHiddenName(const QByteArray& target, const std::function<bool(const QByteArray&)>& make)
+{
+    const QByteArray prefix = '.' + target.left(200) + '.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            break;
     }
-    return 0644;
-}
-
-// The permissions the printout takes: those of the file it replaces, else a new file's.
-mode_t FinalMode(const QByteArray& target)
-{
-    struct stat status
-    { };
-    if (::lstat(target.constData(), &status) == 0 && S_ISREG(status.st_mode))
-        return status.st_mode & 0777;
-    return NewFileMode();
-}
-
-// Renames without replacing where `replace` is false: a file that appeared at the name after the user was asked
-// about it is never replaced unasked.
-bool MoveOnto(const QByteArray& from, const QByteArray& to, bool replace)
-{
-    if (replace)
-        return ::rename(from.constData(), to.constData()) == 0;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    // A file system that cannot rename so (some network ones): a second link is refused where the name is taken.
-    if (errno != EINVAL || ::link(from.constData(), to.constData()) != 0)
-        return false;
-    ::unlink(from.constData());
-    return true;
+    return {};
 }
 
 } // namespace
 
 std::unique_ptr<PrintFile> PrintFile::Create(const PrintTarget& target, QString* reason)
 {
-    // Hidden, beside the target (a rename does not cross file systems), and named after it, so that a file left by
-    // a program that was killed while printing tells what it was.
-    const qsizetype slash = target.file.lastIndexOf('/');
-    const QByteArray prefix = target.file.left(slash + 1) + '.' + target.file.mid(slash + 1).left(200) + '.';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray path = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        const int descriptor
-            = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-        if (descriptor >= 0) {
-            return std::unique_ptr<PrintFile>(
-                new PrintFile(descriptor, path, target.file, target.kind == PrintTarget::Kind::Existing));
-        }
-        if (errno != EEXIST)
-            break;
+    // Everything from here on is done relative to the folder: no path longer than the one typed is ever made.
+    Descriptor folder = OpenFolder(target.Folder());
+    if (!folder.valid()) {
+        *reason = SystemReason(errno);
+        return nullptr;
     }
-    *reason = Reason(errno);
-    return nullptr;
+    const QByteArray name = target.FileName();
+    const Placing placing = target.kind == PrintTarget::Kind::Existing ? HowToPlace(folder.get(), name) : Placing::Link;
+    auto file = std::make_unique<PrintFile>(Key(), std::move(folder), name, placing);
+    if (!file->MakeFile(reason))
+        return nullptr;
+    return file;
 }
 
-PrintFile::PrintFile(int descriptor, QByteArray path, QByteArray target, bool replace)
-    : m_descriptor(descriptor)
-    , m_path(std::move(path))
-    , m_target(std::move(target))
-    , m_replace(replace)
+PrintFile::PrintFile(Key, Descriptor folder, QByteArray name, Placing placing)
+    : m_folder(std::move(folder))
+    , m_name(std::move(name))
+    , m_placing(placing)
 { }
 
 PrintFile::~PrintFile()
 {
-    if (!m_placed)
-        ::unlink(m_path.constData());
-    ::close(m_descriptor);
+    if (!m_placed && !m_hiddenName.isEmpty())
+        ::unlinkat(m_folder.get(), m_hiddenName.constData(), 0);
 }
 
 QString PrintFile::DescriptorPath() const
 {
-    return QStringLiteral("/proc/self/fd/%1").arg(m_descriptor);
+    return QString::fromLatin1(m_file.Path());
+}
+
+bool PrintFile::MakeFile(QString* reason)
+{
+    // With a new file's permissions (0666 through the umask, or the folder's default ACL), which a new target
+    // keeps: nothing changes them once it is made.
+    m_file = MakeUnnamedFile(m_folder.get(), 0666);
+    if (m_file.valid())
+        return true;
+    const int error = errno;
+    if (m_placing != Placing::InPlace) {
+        if (!MakesNoUnnamedFile(error))
+            return FailedWith(reason, error);
+        return MakeHidden(m_folder.get(), reason);
+    }
+    // Only its content goes to the target: the temporary folder's file does as well where the target's folder
+    // takes no new file. A named one there is unnamed at once, as the descriptor keeps the file.
+    const Descriptor temporary = OpenFolder(QFile::encodeName(QDir::tempPath()));
+    m_file = MakeUnnamedFile(temporary.get(), 0600);
+    if (m_file.valid())
+        return true;
+    if (!MakeHidden(temporary.get(), reason))
+        return false;
+    ::unlinkat(temporary.get(), std::exchange(m_hiddenName, QByteArray()).constData(), 0);
+    return true;
+}
+
+bool PrintFile::MakeHidden(int folder, QString* reason)
+{
+    m_hiddenName = WithHiddenName(m_name, [this, folder](const QByteArray& name) {
+        m_file = Descriptor(
+            ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+        return m_file.valid();
+    });
+    return !m_hiddenName.isEmpty() || FailedWith(reason, errno);
 }
 
 bool PrintFile::PutInPlace(QString* reason)
 {
     // A failure on the way to the disk, after the writes returned, is reported here. EINVAL: the file system keeps
     // nothing to sync.
-    if (::fsync(m_descriptor) != 0 && errno != EINVAL)
-        return Failed(reason, errno);
+    if (::fsync(m_file.get()) != 0 && errno != EINVAL)
+        return FailedWith(reason, errno);
     if (!HoldsWholePdf()) {
-        *reason = WhyCutShort(m_descriptor);
+        *reason = WhyCutShort(m_file.get());
         return false;
     }
-    if (::fchmod(m_descriptor, FinalMode(m_target)) != 0 || !MoveOnto(m_path, m_target, m_replace))
-        return Failed(reason, errno);
-    m_placed = true;
-    return true;
+    switch (m_placing) {
+    case Placing::Link:
+        m_placed = Link(reason);
+        break;
+    case Placing::Rename:
+        m_placed = Replace(reason);
+        break;
+    case Placing::InPlace:
+        m_placed = WriteInPlace(m_folder.get(), m_name, m_file.get(), SizeOf(m_file.get()), reason);
+        break;
+    }
+    return m_placed;
 }
 
 bool PrintFile::HoldsWholePdf() const
 {
-    struct stat status
-    { };
-    if (::fstat(m_descriptor, &status) != 0)
-        return false;
+    const off_t size = SizeOf(m_file.get());
     // A PDF ends with its trailer: "startxref", the offset at which its cross-reference section begins, "%%EOF".
     // The engine counts that offset from the bytes it handed on, so a part lost on the way moves the section away.
     constexpr qsizetype kTail = 64;
-    const QByteArray tail = ReadAt(m_descriptor, std::max<off_t>(0, status.st_size - kTail), kTail);
+    const QByteArray tail = ReadAt(m_file.get(), std::max<off_t>(0, size - kTail), kTail);
     static const QRegularExpression trailer(QStringLiteral(R"(startxref\s+(\d+)\s+%%EOF\s*$)"));
     const auto match = trailer.match(QString::fromLatin1(tail));
     if (!match.hasMatch())
         return false;
     bool number = false;
     const qlonglong section = match.captured(1).toLongLong(&number);
-    return number && section < status.st_size && ReadAt(m_descriptor, section, 4) == "xref";
+    return number && section < size && ReadAt(m_file.get(), section, 4) == "xref";
+}
+
+bool PrintFile::Link(QString* reason)
+{
+    const int folder = m_folder.get();
+    // Neither way takes a name that is taken: a file that appeared after the user was asked is never replaced
+    // unasked.
+    if (m_hiddenName.isEmpty()) {
+        if (::linkat(AT_FDCWD, m_file.Path().constData(), folder, m_name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        return FailedWith(reason, errno);
+    }
+    if (::renameat2(folder, m_hiddenName.constData(), folder, m_name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot rename so (some network ones): a second link, then the hidden name goes.
+    if (errno != EINVAL || ::linkat(folder, m_hiddenName.constData(), folder, m_name.constData(), 0) != 0)
+        return FailedWith(reason, errno);
+    ::unlinkat(folder, m_hiddenName.constData(), 0);
+    return true;
+}
+
+bool PrintFile::Replace(QString* reason)
+{
+    // The new file takes the old one's permissions, and no ACL, since the old one had none (a folder's default ACL
+    // gives one to every new file there).
+    struct stat old
+    { };
+    if (::fstatat(m_folder.get(), m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (::fremovexattr(m_file.get(), "system.posix_acl_access") != 0 && errno != ENODATA && errno != EOPNOTSUPP)
+            return FailedWith(reason, errno);
+        if (::fchmod(m_file.get(), old.st_mode & 0777) != 0)
+            return FailedWith(reason, errno);
+    }
+    // A file without a name cannot replace another: it takes a hidden one for the moment between.
+    if (m_hiddenName.isEmpty()) {
+        const QByteArray path = m_file.Path();
+        m_hiddenName = WithHiddenName(m_name, [this, &path](const QByteArray& name) {
+            return ::linkat(AT_FDCWD, path.constData(), m_folder.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0;
+        });
+        if (m_hiddenName.isEmpty())
+            return FailedWith(reason, errno);
+    }
+    if (::renameat(m_folder.get(), m_hiddenName.constData(), m_folder.get(), m_name.constData()) != 0)
+        return FailedWith(reason, errno);
+    return true;
 }
 
 } // namespace platform::detail

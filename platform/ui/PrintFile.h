@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/Descriptor.h"
+#include "platform/ui/FilePlacing.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -8,18 +11,23 @@ namespace platform::detail {
 
 struct PrintTarget;
 
-// The file that a print job writes: a new one, made beside the target under a hidden name of its own, and put in
-// the target's place only once the job has ended whole, as a save does; a job that fails (a full disk, the
-// file-size limit) leaves what was there as it was. The job's PDF engine is given a name of this very descriptor,
-// so it writes the file made here whatever happens to names meanwhile; and since that engine drops its write
-// errors, the file is read back before it is put in place.
+// The file that a print job writes: a new one without a name, so that a job that fails (a full disk, the file-size
+// limit) or a program killed while printing leaves nothing behind, and only the whole printout ever reaches the
+// target. The job's PDF engine is given a name of this very descriptor, so it writes the file made here whatever
+// happens to names meanwhile; and since that engine drops its write errors, the file is read back before it is
+// placed.
 class PrintFile
 {
+    struct Key
+    { };
+
 public:
-    // Makes the new file, readable and writable by the program alone while the job writes it; nil, with the
-    // system's reason in `reason`, when it cannot be made.
+    // Makes the new file where it can take the target's place: in the target's folder, else (for a target written
+    // in place) in the temporary folder. A file system that makes no file without a name gets a hidden one beside
+    // the target, removed unless it is placed. Nil, with the system's reason in `reason`, when none can be made.
     static std::unique_ptr<PrintFile> Create(const PrintTarget& target, QString* reason);
-    // Removes the new file unless it was put in place.
+    // Made by Create alone.
+    PrintFile(Key, Descriptor folder, QByteArray name, Placing placing);
     ~PrintFile();
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
@@ -27,21 +35,24 @@ public:
     // A name under which the print engine opens this file and no other.
     QString DescriptorPath() const;
 
-    // Once the job has ended: when the new file holds the whole printout, gives it the mode of the file it replaces
-    // (a new file's usual mode where there is none) and puts it in the target's place, true. Only a target that
-    // existed when it was looked at is replaced; one that has appeared since stays. Else false, with the system's
-    // reason in `reason` where there is one, and empty where there is none.
+    // Once the job has ended: when the new file holds the whole printout, the target takes it, true. A new target
+    // is made only where nothing has appeared since it was looked at; an existing one keeps what it is to others
+    // (see HowToPlace). Else false, with the system's reason in `reason` where there is one, and empty where
+    // there is none; the target is then as it was.
     bool PutInPlace(QString* reason);
 
 private:
-    PrintFile(int descriptor, QByteArray path, QByteArray target, bool replace);
-
+    bool MakeFile(QString* reason);
+    bool MakeHidden(int folder, QString* reason);
     bool HoldsWholePdf() const;
+    bool Link(QString* reason);
+    bool Replace(QString* reason);
 
-    const int m_descriptor;
-    const QByteArray m_path; // the new file's
-    const QByteArray m_target;
-    const bool m_replace;
+    const Descriptor m_folder; // the target's
+    const QByteArray m_name; // the target's, in its folder
+    const Placing m_placing;
+    Descriptor m_file;
+    QByteArray m_hiddenName; // the new file's name in the target's folder, where it has one
     bool m_placed = false;
 };
 

@@ -38,13 +38,23 @@ bool Allows(const QByteArray& path, int access)
     return ::faccessat(AT_FDCWD, path.constData(), access, AT_EACCESS) == 0;
 }
 
-// The printout is written beside its file and then takes the file's place: its folder must take a new file.
+// A folder that the program may make a file in.
 bool TakesNewFiles(const QByteArray& folder)
 {
     return Allows(folder, W_OK | X_OK);
 }
 
 } // namespace
+
+QByteArray PrintTarget::Folder() const
+{
+    return FolderOf(file);
+}
+
+QByteArray PrintTarget::FileName() const
+{
+    return file.mid(file.lastIndexOf('/') + 1);
+}
 
 PrintTarget LookAtPrintTarget(const QString& typed)
 {
@@ -55,11 +65,16 @@ PrintTarget LookAtPrintTarget(const QString& typed)
         struct stat status
         { };
         if (::lstat(path.constData(), &status) != 0) {
-            // Nothing there makes a new file; a folder on the way that is missing or closed leaves no file to write.
-            const bool missing = errno == ENOENT;
+            // Nothing there makes a new file, where the folder takes one; a folder on the way that is missing or
+            // cannot be searched leaves no file to write.
             target.file = path;
-            target.kind
-                = missing && TakesNewFiles(FolderOf(path)) ? PrintTarget::Kind::New : PrintTarget::Kind::Unwritable;
+            if (errno != ENOENT)
+                target.kind = PrintTarget::Kind::Unwritable;
+            else if (TakesNewFiles(FolderOf(path)))
+                target.kind = PrintTarget::Kind::New;
+            else
+                target.kind
+                    = Allows(FolderOf(path), F_OK) ? PrintTarget::Kind::ClosedFolder : PrintTarget::Kind::Unwritable;
             return target;
         }
         if (S_ISLNK(status.st_mode)) {
@@ -76,8 +91,7 @@ PrintTarget LookAtPrintTarget(const QString& typed)
         else if (!S_ISREG(status.st_mode))
             target.kind = PrintTarget::Kind::NoRegularFile;
         else
-            target.kind = Allows(path, W_OK) && TakesNewFiles(FolderOf(path)) ? PrintTarget::Kind::Existing
-                                                                              : PrintTarget::Kind::Unwritable;
+            target.kind = Allows(path, W_OK) ? PrintTarget::Kind::Existing : PrintTarget::Kind::Unwritable;
         return target;
     }
     target.file = path;

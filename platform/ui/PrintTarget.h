@@ -12,10 +12,11 @@ struct PrintTarget
     enum class Kind
     {
         New, // nothing is there, and its folder takes a new file
-        Existing, // a regular file, which may be replaced
+        Existing, // a regular file that the program may write
         Folder,
         NoRegularFile, // a FIFO, a device, a socket: opening one may wait for ever, or swallow the printout
-        Unwritable, // its folder is missing or takes no file, the file is not writable, or its links loop
+        ClosedFolder, // nothing is there, and its folder takes no new file
+        Unwritable, // its folder is missing, the file is not writable, or its links loop
     };
 
     // The absolute name that the typed name stands for, as messages give it.
@@ -24,6 +25,10 @@ struct PrintTarget
     // target is written.
     QByteArray file;
     Kind kind = Kind::Unwritable;
+
+    // The folder that holds the file written, and the file's name in it.
+    QByteArray Folder() const;
+    QByteArray FileName() const;
 };
 
 // Looks at the file that a name typed in the print dialog stands for; opens and makes nothing. A relative name is

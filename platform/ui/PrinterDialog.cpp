@@ -9,6 +9,7 @@
 #include "platform/ui/Window.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -43,6 +44,9 @@ QString Refusal(const PrintTarget& target)
         return QPrintDialog::tr("%1 is a directory.\nPlease choose a different file name.").arg(target.name);
     case PrintTarget::Kind::NoRegularFile:
         return QStringLiteral("Can't print to \"%1\": it is not a regular file.").arg(target.name);
+    case PrintTarget::Kind::ClosedFolder:
+        return QStringLiteral("Can't print to \"%1\": no new file can be made in the folder \"%2\".")
+            .arg(target.name, QFile::decodeName(target.Folder()));
     case PrintTarget::Kind::Unwritable:
         return QPrintDialog::tr("File %1 is not writable.\nPlease choose a different file name.").arg(target.name);
     case PrintTarget::Kind::New:

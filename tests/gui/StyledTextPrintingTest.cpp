@@ -7,15 +7,19 @@
 #include "tests/gui/TextWindow.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/PrintedPdf.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using namespace platform;
@@ -192,6 +196,37 @@ TEST_F(StyledTextPrinting, AJobDroppedBeforeItsEndLeavesNoFile)
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList {});
+}
+
+// A program killed at any moment of a print leaves nothing behind, not even after the whole printout is written and
+// before it is placed: the printout has no name until then.
+TEST(KilledWhilePrinting, AProgramKilledBeforeItsWholePrintoutIsPlacedLeavesNoFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The killed program runs this test anew in a process of its own, and prints into the folder of this one.
+    constexpr char kFolder[] = "ORVANE_TEST_KILLED_PRINT_FOLDER";
+    std::optional<QTemporaryDir> dir;
+    if (!qEnvironmentVariableIsSet(kFolder))
+        dir.emplace();
+    const QString folder = dir ? dir->path() : qEnvironmentVariable(kFolder);
+    const ScopedVariable shared(kFolder, folder.toUtf8().constData());
+    EXPECT_EXIT(
+        {
+            const auto window = TextWindow::Open();
+            window->Text()->SetText("A printout that is never placed");
+            const ModalAnswer answer(
+                [&](QWidget* dialog) { PrintedPdf::PrintToFile(dialog, folder + "/printed.pdf"); });
+            const auto graphics = RuntimeOpenPrinterDialog(nullptr, nullptr);
+            if (graphics) {
+                window->Text()->styledTextPrinter(graphics, kWidth)->DrawBlock(kLeft, kTop, 692);
+                // The painter's end writes the rest of the printout; only the job's end would place it.
+                graphics->Painter().end();
+                std::raise(SIGKILL);
+            }
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList {});
 }
 
 TEST_F(StyledTextPrinting, ACancelledDialogGivesNoGraphics)

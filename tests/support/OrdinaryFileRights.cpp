@@ -34,7 +34,7 @@ OrdinaryFileRights::OrdinaryFileRights()
     Capabilities data = Current();
     for (std::size_t i = 0; i < data.size(); ++i)
         m_effective[i] = data[i].effective;
-    for (const unsigned capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH })
+    for (const unsigned capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_FSETID })
         data[capability / 32].effective &= ~(1U << (capability % 32));
     Set(data);
 }

@@ -6,8 +6,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/plugin/OverlayInspection.h"
 #include "settings/SettingsModule.h"
-#include "tests/gui/app/QtPrinters.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempHome.h"
 #include "tint/TintModule.h"
 

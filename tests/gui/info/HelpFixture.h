@@ -2,6 +2,8 @@
 
 #include "info/Help.h"
 #include "tests/gui/panel/PanelFixture.h"
+// Every file of these tests prints Qt values alike, or the linker keeps one of their ways of printing them.
+#include "tests/support/QtPrinters.h"
 
 #include <memory>
 

@@ -11,6 +11,7 @@
 #include "tests/support/MenuAction.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/OrdinaryFileRights.h"
+#include "tests/support/PosixAcl.h"
 #include "tests/support/PrintedPdf.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -147,7 +150,7 @@ TEST_F(HelpTest, PrintingDrawsOneBlockToAPageEndsTheJobAndClosesTheHelpWindowWha
 }
 
 // Answers the print dialog by printing to the file at `path`, and each message box with OK.
-std::function<void(QWidget*)> PrintTo(const QString& path)
+std::function<void(QWidget*)> AnswerByPrintingTo(const QString& path)
 {
     return [path](QWidget* dialog) {
         if (qobject_cast<QMessageBox*>(dialog))
@@ -172,7 +175,7 @@ TEST_F(HelpTest, PrintHelpInTheHelpsOwnMenuPrintsTheWholeHelpToAPdfAndClosesTheW
     QTemporaryDir dir;
     const QString pdf = dir.filePath("help.pdf");
     const auto help = ShowHelp();
-    ModalAnswer answer(PrintTo(pdf), 2);
+    ModalAnswer answer(AnswerByPrintingTo(pdf), 2);
     MenuAction(help->NativeWindow(), "&File", "Print Help")->trigger();
     EXPECT_EQ(answer.texts(), QStringList { "Print" }) << "the print dialog alone, no message";
     EXPECT_EQ(OpenHelp(), nullptr);
@@ -197,7 +200,7 @@ TEST_F(HelpTest, PrintingToAFileThatCannotTakeTheWholeHelpSaysSoBeforeTheWindowC
         [&](QWidget* dialog) {
             if (qobject_cast<QMessageBox*>(dialog))
                 helpOpenAtTheMessage = HelpIsOpen();
-            PrintTo(pdf)(dialog);
+            AnswerByPrintingTo(pdf)(dialog);
         },
         2);
     {
@@ -288,7 +291,7 @@ TEST_F(HelpTest, ANameThatIsNoRegularFileIsTurnedDownInThePrintDialogAndNothingO
                 if (++answers == 3)
                     ModalAnswer::pressButton(dialog, "Cancel");
                 else
-                    PrintTo(c.typed)(dialog);
+                    AnswerByPrintingTo(c.typed)(dialog);
             },
             3);
         MenuAction(help->NativeWindow(), "&File", "Print Help")->trigger();
@@ -297,8 +300,19 @@ TEST_F(HelpTest, ANameThatIsNoRegularFileIsTurnedDownInThePrintDialogAndNothingO
     }
 }
 
-// A file or a symbolic link in a test's own folder, as made before a print and as found after it; or a folder, made
-// before.
+// Who a file or folder belongs to; -1 for the test's own user or group.
+struct Owner
+{
+    int user = -1;
+    int group = -1;
+};
+
+// Other users: a colleague, and the owner of a folder that everyone shares.
+constexpr int kColleague = 1234;
+constexpr int kSomeoneElse = 1235;
+
+// A file, a symbolic link or a second name of a file in a test's own folder, as made before a print and as found
+// after it; or a folder, made before.
 struct Entry
 {
     QString path {}; // from the test's folder
@@ -306,47 +320,94 @@ struct Entry
     int mode = 0;
     QString link {}; // a symbolic link's target
     bool folder = false;
+    Owner owner {};
+    QString acl {}; // a file's own ACL, or a folder's default ACL; empty for none
+    QString sameFileAs {}; // for a second name: the path of the file it names
+    int links = 1; // how many names the file has, as found
 };
 
 // What a printed file holds when it is the whole help.
 const QString kHelp = "the help";
 
-Entry File(const QString& path, const QString& content, int mode = 0644)
+Entry File(const QString& path, const QString& content, int mode = 0644, Owner owner = {})
 {
-    return { path, content, mode };
+    return { .path = path, .content = content, .mode = mode, .owner = owner };
 }
-Entry Printout(const QString& path, int mode)
+Entry Printout(const QString& path, int mode, Owner owner = {})
 {
-    return { path, kHelp, mode };
+    return File(path, kHelp, mode, owner);
 }
 Entry Link(const QString& path, const QString& target)
 {
-    return { path, {}, 0, target };
+    return { .path = path, .link = target };
 }
-Entry Folder(const QString& path)
+Entry Folder(const QString& path, int mode = 0755, Owner owner = {}, const QString& defaultAcl = {})
 {
-    return { path, {}, 0, {}, true };
+    return { .path = path, .mode = mode, .folder = true, .owner = owner, .acl = defaultAcl };
+}
+Entry SecondName(const QString& path, const QString& of)
+{
+    return { .path = path, .sameFileAs = of };
+}
+Entry WithAcl(Entry entry, const QString& acl)
+{
+    entry.acl = acl;
+    return entry;
+}
+Entry WithLinks(Entry entry, int links)
+{
+    entry.links = links;
+    return entry;
 }
 
 QString Describe(const Entry& entry)
 {
     if (!entry.link.isEmpty())
         return entry.path + " -> " + entry.link;
-    return QStringLiteral("%1 (%2): %3").arg(entry.path, QString::number(entry.mode, 8), entry.content);
+    QStringList about { QString::number(entry.mode, 8) };
+    if (entry.owner.user >= 0 || entry.owner.group >= 0) {
+        const int user = entry.owner.user >= 0 ? entry.owner.user : static_cast<int>(::geteuid());
+        const int group = entry.owner.group >= 0 ? entry.owner.group : static_cast<int>(::getegid());
+        about << QStringLiteral("owner %1:%2").arg(user).arg(group);
+    }
+    if (entry.links != 1)
+        about << QStringLiteral("%1 links").arg(entry.links);
+    if (!entry.acl.isEmpty())
+        about << "acl " + entry.acl;
+    return QStringLiteral("%1 (%2): %3").arg(entry.path, about.join(", "), entry.content);
 }
 
 void Make(const QString& root, const Entry& entry)
 {
     namespace fs = std::filesystem;
-    const fs::path path = (root + '/' + entry.path).toStdString();
-    if (entry.folder) {
-        fs::create_directories(path);
-    } else if (!entry.link.isEmpty()) {
-        fs::create_symlink(entry.link.toStdString(), path);
-    } else {
-        std::ofstream(path) << entry.content.toStdString();
-        fs::permissions(path, static_cast<fs::perms>(entry.mode));
+    const QString where = root + '/' + entry.path;
+    const fs::path path = where.toStdString();
+    if (!entry.sameFileAs.isEmpty()) {
+        fs::create_hard_link((root + '/' + entry.sameFileAs).toStdString(), path);
+        return;
     }
+    if (!entry.link.isEmpty()) {
+        fs::create_symlink(entry.link.toStdString(), path);
+        return;
+    }
+    if (entry.folder)
+        fs::create_directories(path);
+    else
+        std::ofstream(path) << entry.content.toStdString();
+    fs::permissions(path, static_cast<fs::perms>(entry.mode));
+    if (entry.owner.user >= 0 || entry.owner.group >= 0) {
+        ASSERT_EQ(::chown(path.c_str(), entry.owner.user, entry.owner.group), 0) << "the tests run as root";
+    }
+    if (!entry.acl.isEmpty()) {
+        ASSERT_TRUE(PosixAcl::Set(where, entry.acl, entry.folder)) << "the file system keeps ACLs";
+    }
+}
+
+// Who the file at the path belongs to, as an Entry tells it: the test's own user and group as -1.
+Owner OwnerOf(const struct stat& status)
+{
+    return { status.st_uid == ::geteuid() ? -1 : static_cast<int>(status.st_uid),
+        status.st_gid == ::getegid() ? -1 : static_cast<int>(status.st_gid) };
 }
 
 // The files and links under the folder, whatever their modes, hidden ones included.
@@ -359,15 +420,21 @@ QStringList Snapshot(const QString& root)
         if (item.is_symlink()) {
             found << Describe(Link(path, QString::fromStdString(fs::read_symlink(item.path()).string())));
         } else if (!item.is_directory()) {
+            struct stat status
+            { };
+            ::stat(item.path().c_str(), &status);
             const fs::perms mode = item.status().permissions();
             fs::permissions(item.path(), fs::perms::owner_read, fs::perm_options::add);
             std::ifstream file(item.path());
             QString content = QString::fromStdString(
                 std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-            fs::permissions(item.path(), mode);
+            ::chmod(item.path().c_str(), status.st_mode & 07777);
+            const QString full = QString::fromStdString(item.path().string());
             if (content.startsWith("%PDF"))
-                content = PrintedPdf::PageCount(QString::fromStdString(item.path().string())) == 1 ? kHelp : "cut";
-            found << Describe(File(path, content, static_cast<int>(mode & fs::perms::all)));
+                content = PrintedPdf::PageCount(full) == 1 ? kHelp : "cut";
+            Entry entry = File(path, content, static_cast<int>(mode & fs::perms::all), OwnerOf(status));
+            entry.acl = PosixAcl::Of(full);
+            found << Describe(WithLinks(entry, static_cast<int>(status.st_nlink)));
         }
     }
     found.sort();
@@ -534,6 +601,113 @@ TEST_F(PrintingToAFile, APrintoutThatFailsLeavesWhatWasThereAndSaysWhy)
             .texts = { "Print", Overwrite("@/home/help.pdf"), tooLarge },
             .after = { File("home/help.pdf", "old") },
             .fileSizeLimit = 4096 },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, AFileThatAReplacementWouldChangeIsWrittenInPlaceAndStaysWhatItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users' files are made as root";
+    const Owner colleagues { kColleague, -1 }; // in the user's group
+    const Owner theirs { kColleague, kColleague };
+    const QString team = "@/work/team.pdf";
+    const Case cases[] = {
+        { .what = "another user's file that all may write, in a sticky folder that everyone shares",
+            .before = { Folder("shared", 01777, { kSomeoneElse, kSomeoneElse }),
+                File("shared/theirs.pdf", "theirs", 0666, theirs) },
+            .typed = "@/shared/theirs.pdf",
+            .texts = { "Print", Overwrite("@/shared/theirs.pdf") },
+            .after = { Printout("shared/theirs.pdf", 0666, theirs) } },
+        { .what = "a colleague's file that the group may write, with a second name",
+            .before = { File("work/team.pdf", "old", 0664, colleagues), SecondName("home/team.pdf", "work/team.pdf") },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after = { WithLinks(Printout("work/team.pdf", 0664, colleagues), 2),
+                WithLinks(Printout("home/team.pdf", 0664, colleagues), 2) } },
+        { .what = "the user's own file in a folder that takes no new file",
+            .before = { Folder("closed", 0555), File("closed/mine.pdf", "mine", 0640) },
+            .typed = "@/closed/mine.pdf",
+            .texts = { "Print", Overwrite("@/closed/mine.pdf") },
+            .after = { Printout("closed/mine.pdf", 0640) } },
+        { .what = "a new name in a folder that takes no new file",
+            .before = { Folder("closed", 0555) },
+            .typed = "@/closed/new.pdf",
+            .texts = { "Print",
+                "Can't print to \"@/closed/new.pdf\": no new file can be made in the folder \"@/closed\".", "Print" } },
+        { .what = "the file-size limit, as on a full disk, over a file written in place",
+            .before = { File("work/team.pdf", "old", 0664, colleagues), SecondName("home/team.pdf", "work/team.pdf") },
+            .typed = team,
+            .texts
+            = { "Print", Overwrite(team), "Can't finish printing to the file \"" + team + "\": File too large." },
+            .after = { WithLinks(File("work/team.pdf", "old", 0664, colleagues), 2),
+                WithLinks(File("home/team.pdf", "old", 0664, colleagues), 2) },
+            .fileSizeLimit = 4096 },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+bool TheTemporaryFolderKeepsAcls()
+{
+    QTemporaryDir dir;
+    const QString probe = dir.filePath("probe");
+    std::ofstream(probe.toStdString()) << "probe";
+    return PosixAcl::Set(probe, "user::rw-,user:1234:r--,group::r--,mask::r--,other::---");
+}
+
+TEST_F(PrintingToAFile, AnAclStaysWithItsFileAndANewFileTakesItsFoldersDefault)
+{
+    if (!TheTemporaryFolderKeepsAcls())
+        GTEST_SKIP() << "the temporary folder's file system keeps no ACL";
+    const QString sharedWithAColleague = "user::rw-,user:1234:rw-,group::r--,mask::rw-,other::---";
+    const QString aTeamMayWrite = "user::rw-,group::r--,group:1234:rw-,mask::rw-,other::---";
+    const Case cases[] = {
+        { .what = "the user's file shared with a colleague by an ACL",
+            .before = { WithAcl(File("work/shared.pdf", "old", 0660), sharedWithAColleague) },
+            .typed = "@/work/shared.pdf",
+            .texts = { "Print", Overwrite("@/work/shared.pdf") },
+            .after = { WithAcl(Printout("work/shared.pdf", 0660), sharedWithAColleague) } },
+        { .what = "the user's own file without an ACL, made before its folder's default ACL was set",
+            .before = { Folder("team"), File("team/mine.pdf", "old", 0640), Folder("team", 0755, {}, aTeamMayWrite) },
+            .typed = "@/team/mine.pdf",
+            .texts = { "Print", Overwrite("@/team/mine.pdf") },
+            .after = { Printout("team/mine.pdf", 0640) } },
+        { .what = "a new file in a folder whose default ACL lets a team write",
+            .before = { Folder("team", 0755, {}, aTeamMayWrite) },
+            .typed = "@/team/new.pdf",
+            .texts = { "Print" },
+            .after = { WithAcl(Printout("team/new.pdf", 0660), aTeamMayWrite) } },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, ANameAsLongAsAPathMayBeIsPrinted)
+{
+    // A few bytes short of the longest path the system takes, so that nothing the printing makes may be longer
+    // than the name typed.
+    constexpr int kLength = PATH_MAX - 6;
+    const int fixed = static_cast<int>(QTemporaryDir().path().size()) + 1; // the test's folder and a slash
+    const QString name = "help.pdf";
+    const auto rest = [&](const QString& folder) { return kLength - fixed - folder.size() - 1 - name.size(); };
+    QString folder = "long";
+    while (rest(folder) > 250)
+        folder += '/' + QString(200, 'd');
+    folder += '/' + QString(rest(folder) - 1, 'd');
+    const QString file = folder + '/' + name;
+    const Case cases[] = {
+        { .what = "a new file",
+            .before = { Folder(folder) },
+            .typed = "@/" + file,
+            .texts = { "Print" },
+            .after = { Printout(file, NewFileMode()) } },
+        { .what = "over an existing file",
+            .before = { Folder(folder), File(file, "old", 0640) },
+            .typed = "@/" + file,
+            .texts = { "Print", Overwrite("@/" + file) },
+            .after = { Printout(file, 0640) } },
     };
     for (const auto& c : cases)
         Print(c);

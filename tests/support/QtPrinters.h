@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <ostream>
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QRect& rect, std::ostream* out)
 {
     *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
+}
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
 }
