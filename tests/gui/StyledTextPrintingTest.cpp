@@ -10,6 +10,7 @@
 #include "tests/support/ScopedVariable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,9 +19,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -209,6 +212,10 @@ TEST(KilledWhilePrinting, AProgramKilledBeforeItsWholePrintoutIsPlacedLeavesNoFi
     if (!qEnvironmentVariableIsSet(kFolder))
         dir.emplace();
     const QString folder = dir ? dir->path() : qEnvironmentVariable(kFolder);
+    const int unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (unnamed < 0)
+        GTEST_SKIP() << "the temporary folder's file system makes no file without a name";
+    ::close(unnamed);
     const ScopedVariable shared(kFolder, folder.toUtf8().constData());
     EXPECT_EXIT(
         {
