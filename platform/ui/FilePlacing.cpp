@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -91,15 +90,11 @@ bool WriteInPlace(int folder, const QByteArray& name, int source, off_t length, 
         return false;
     }
     // The room first: blocks for the whole content, the file's size unchanged. A file system that cannot reserve
-    // room says so, and the writing goes on unreserved there.
+    // room says so, and the writing goes on unreserved there. The file-size limit needs no check of its own: the
+    // source, as long as what is written here, was written whole under it.
     if (length > 0 && ::fallocate(target.get(), FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP
         && errno != ENOSYS)
         return FailedWith(reason, errno);
-    // Reserving room does not meet the file-size limit; the writing would, halfway.
-    rlimit limit {};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-        && static_cast<rlim_t>(length) > limit.rlim_cur)
-        return FailedWith(reason, EFBIG);
     if (!CopyOver(source, target.get(), length, reason))
         return false;
     if (::ftruncate(target.get(), length) != 0)

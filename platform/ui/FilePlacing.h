@@ -26,8 +26,9 @@ Placing HowToPlace(int folder, const QByteArray& name);
 
 // Writes the `length` bytes of `source` over the content of the existing regular file at `name` in the folder,
 // and cuts it to that length. Nothing is written until room for all of it is reserved (where the file system can
-// reserve room) and the file-size limit allows it, so a full disk or the limit leaves the file as it was. False,
-// with the system's reason in `reason`, when it does not take the new content.
+// reserve room), so a full disk leaves the file as it was. `source` is a file the program wrote whole, so the
+// file-size limit already allows its length. False, with the system's reason in `reason`, when the file does not
+// take the new content.
 bool WriteInPlace(int folder, const QByteArray& name, int source, off_t length, QString* reason);
 
 } // namespace platform::detail
