@@ -3,10 +3,15 @@
 #include "platform/core/Descriptor.h"
 #include "platform/core/SystemReason.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -56,42 +61,98 @@ bool CopyOver(int source, int target, off_t length, QString* reason)
     return true;
 }
 
+// File systems that write every block anew, an overwritten one too, so that reserving room covers none of those.
+bool CopiesOnWrite(const struct statfs& system)
+{
+    constexpr std::array<decltype(system.f_type), 3> kCopyOnWrite = {
+        BTRFS_SUPER_MAGIC,
+        0xca451a4e, // bcachefs
+        0x2fc12fc1, // ZFS
+    };
+    return std::find(kCopyOnWrite.begin(), kCopyOnWrite.end(), system.f_type) != kCopyOnWrite.end();
+}
+
+// Whether the file system is sure to take `length` bytes written over the file. Where it copies on write, every
+// block written goes to a new place and no reservation covers it: only free space for the whole content tells that
+// the writing cannot fail half way. Elsewhere the reservation that follows tells.
+bool SpaceForCopiedBlocks(int target, off_t length, QString* reason)
+{
+    struct statfs system
+    { };
+    struct statvfs space
+    { };
+    if (::fstatfs(target, &system) != 0 || ::fstatvfs(target, &space) != 0)
+        return FailedWith(reason, errno);
+    if (!CopiesOnWrite(system)
+        || static_cast<unsigned long long>(space.f_bavail) * space.f_frsize >= static_cast<unsigned long long>(length))
+        return true;
+    return FailedWith(reason, ENOSPC);
+}
+
 } // namespace
 
-Placing HowToPlace(int folder, const QByteArray& name)
+bool NoLongerThere(QString* reason)
+{
+    *reason = QStringLiteral("the name no longer holds the file that was chosen");
+    return false;
+}
+
+FileIdentity IdentityOf(const struct stat& status)
+{
+    return { status.st_dev, status.st_ino };
+}
+
+Placement HowToPlace(int folder, const QByteArray& name)
 {
     const Descriptor file(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat status
     { };
     struct stat folderStatus
     { };
-    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || ::fstat(folder, &folderStatus) != 0)
-        return Placing::Link;
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
+        return {};
+    const Placement found { Placing::Link, IdentityOf(status), static_cast<mode_t>(status.st_mode & 0777) };
+    if (!S_ISREG(status.st_mode) || ::fstat(folder, &folderStatus) != 0)
+        return found;
     // A new file belongs to the user, and to the folder's group where the folder passes its group on.
     const gid_t newGroup = (folderStatus.st_mode & S_ISGID) ? folderStatus.st_gid : ::getegid();
     // The user's own file may be replaced in a sticky folder too: only others' files are kept from it there.
     const bool renameKeepsIt = status.st_uid == ::geteuid() && status.st_gid == newGroup && status.st_nlink == 1
         && !HasSharedAttributes(file) && ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
-    return renameKeepsIt ? Placing::Rename : Placing::InPlace;
+    return { renameKeepsIt ? Placing::Rename : Placing::InPlace, found.file, found.mode };
 }
 
-bool WriteInPlace(int folder, const QByteArray& name, int source, off_t length, QString* reason)
+bool StillThere(int folder, const QByteArray& name, const FileIdentity& file, QString* reason)
 {
-    // Not blocking: a FIFO put at the name since would otherwise wait here for a reader.
-    const Descriptor target(
-        ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status
     { };
-    if (!target.valid() || ::fstat(target.get(), &status) != 0)
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return IdentityOf(status) == file || NoLongerThere(reason);
+    return errno == ENOENT ? NoLongerThere(reason) : FailedWith(reason, errno);
+}
+
+bool WriteInPlace(
+    int folder, const QByteArray& name, const FileIdentity& file, int source, off_t length, QString* reason)
+{
+    // Opened for writing through the very file found at the name, once it is known to be the one chosen: nothing
+    // put there since (a link, a FIFO that would wait for a reader) is opened instead.
+    const Descriptor found(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status
+    { };
+    if (!found.valid())
+        return errno == ENOENT ? NoLongerThere(reason) : FailedWith(reason, errno);
+    if (::fstat(found.get(), &status) != 0)
         return FailedWith(reason, errno);
-    if (!S_ISREG(status.st_mode)) {
-        *reason = QStringLiteral("it is not a regular file");
-        return false;
-    }
+    if (IdentityOf(status) != file)
+        return NoLongerThere(reason);
+    const Descriptor target(::open(found.Path().constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!target.valid())
+        return FailedWith(reason, errno);
     // The room first: blocks for the whole content, the file's size unchanged. A file system that cannot reserve
     // room says so, and the writing goes on unreserved there. The file-size limit needs no check of its own: the
     // source, as long as what is written here, was written whole under it.
+    if (!SpaceForCopiedBlocks(target.get(), length, reason))
+        return false;
     if (length > 0 && ::fallocate(target.get(), FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP
         && errno != ENOSYS)
         return FailedWith(reason, errno);

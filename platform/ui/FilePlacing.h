@@ -2,9 +2,24 @@
 
 #include <QByteArray>
 #include <QString>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform::detail {
+
+// Which file a name held when it was looked at: a file put at the name since is another one.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const struct stat& status);
+
+// For a name that holds another file than the one chosen, or none: false, with that reason in `reason`.
+bool NoLongerThere(QString* reason);
 
 // How a whole new file takes a name, so that the file found there stays what it is to everyone who shares it.
 enum class Placing
@@ -18,17 +33,28 @@ enum class Placing
     InPlace,
 };
 
+// The way chosen, and the file it was chosen for, which must still be at the name when the new content comes.
+struct Placement
+{
+    Placing placing = Placing::Link;
+    FileIdentity file; // where one is there
+    mode_t mode = 0; // its permissions
+};
+
 // How the file at `name` in the folder takes new content. A rename puts a new file there, which would drop the
 // old file's owner and group, leave its other names with the old content, and drop its ACL and attributes; it
 // also needs a folder that takes new files (and, where the folder is sticky, a file of the user's own). Only where
 // none of that applies is the file replaced.
-Placing HowToPlace(int folder, const QByteArray& name);
+Placement HowToPlace(int folder, const QByteArray& name);
 
-// Writes the `length` bytes of `source` over the content of the existing regular file at `name` in the folder,
-// and cuts it to that length. Nothing is written until room for all of it is reserved (where the file system can
-// reserve room), so a full disk leaves the file as it was. `source` is a file the program wrote whole, so the
-// file-size limit already allows its length. False, with the system's reason in `reason`, when the file does not
-// take the new content.
-bool WriteInPlace(int folder, const QByteArray& name, int source, off_t length, QString* reason);
+// Whether `name` in the folder still holds `file`; false, with the reason in `reason`, where it does not.
+bool StillThere(int folder, const QByteArray& name, const FileIdentity& file, QString* reason);
+
+// Writes the `length` bytes of `source` over the content of `file`, still at `name` in the folder, and cuts it to
+// that length. Nothing is written until room for all of it is sure (reserved, or on a copy-on-write file system,
+// free), so a full disk leaves the file as it was. `source` is a file the program wrote whole, so the file-size
+// limit already allows its length. False, with the reason in `reason`, when the file does not take the content.
+bool WriteInPlace(
+    int folder, const QByteArray& name, const FileIdentity& file, int source, off_t length, QString* reason);
 
 } // namespace platform::detail

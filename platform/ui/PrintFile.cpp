@@ -3,14 +3,13 @@
 #include "platform/core/SystemReason.h"
 #include "platform/ui/PrintTarget.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -94,23 +93,32 @@ std::unique_ptr<PrintFile> PrintFile::Create(const PrintTarget& target, QString*
         return nullptr;
     }
     const QByteArray name = target.FileName();
-    const Placing placing = target.kind == PrintTarget::Kind::Existing ? HowToPlace(folder.get(), name) : Placing::Link;
-    auto file = std::make_unique<PrintFile>(Key(), std::move(folder), name, placing);
-    if (!file->MakeFile(reason))
+    const bool existing = target.kind == PrintTarget::Kind::Existing;
+    const Placement placement = existing ? HowToPlace(folder.get(), name) : Placement();
+    if (existing && placement.file != target.identity) {
+        NoLongerThere(reason);
+        return nullptr;
+    }
+    auto file = std::make_unique<PrintFile>(Key(), std::move(folder), name, placement, target.held);
+    if (!file->MakeFile(reason) || !file->LetTheJobWrite(reason))
         return nullptr;
     return file;
 }
 
-PrintFile::PrintFile(Key, Descriptor folder, QByteArray name, Placing placing)
+PrintFile::PrintFile(
+    Key, Descriptor folder, QByteArray name, Placement placement, std::shared_ptr<const Descriptor> held)
     : m_folder(std::move(folder))
     , m_name(std::move(name))
-    , m_placing(placing)
+    , m_placement(placement)
+    , m_held(std::move(held))
 { }
 
 PrintFile::~PrintFile()
 {
     if (!m_placed && !m_hiddenName.isEmpty())
-        ::unlinkat(m_folder.get(), m_hiddenName.constData(), 0);
+        ::unlinkat(Holder(), m_hiddenName.constData(), 0);
+    if (!m_hiddenFolder.isEmpty())
+        ::unlinkat(m_folder.get(), m_hiddenFolder.constData(), AT_REMOVEDIR);
 }
 
 QString PrintFile::DescriptorPath() const
@@ -118,39 +126,60 @@ QString PrintFile::DescriptorPath() const
     return QString::fromLatin1(m_file.Path());
 }
 
+int PrintFile::Holder() const
+{
+    return m_hidden.valid() ? m_hidden.get() : m_folder.get();
+}
+
 bool PrintFile::MakeFile(QString* reason)
 {
+    // Only its content goes to a target written in place: it needs no folder, and no disk that could fill up.
+    if (m_placement.placing == Placing::InPlace) {
+        m_file = Descriptor(::memfd_create("printout", MFD_CLOEXEC));
+        return m_file.valid() || FailedWith(reason, errno);
+    }
     // With a new file's permissions (0666 through the umask, or the folder's default ACL), which a new target
-    // keeps: nothing changes them once it is made.
+    // keeps.
     m_file = MakeUnnamedFile(m_folder.get(), 0666);
     if (m_file.valid())
         return true;
-    const int error = errno;
-    if (m_placing != Placing::InPlace) {
-        if (!MakesNoUnnamedFile(error))
-            return FailedWith(reason, error);
-        return MakeHidden(m_folder.get(), reason);
-    }
-    // Only its content goes to the target: the temporary folder's file does as well where the target's folder
-    // takes no new file. A named one there is unnamed at once, as the descriptor keeps the file.
-    const Descriptor temporary = OpenFolder(QFile::encodeName(QDir::tempPath()));
-    m_file = MakeUnnamedFile(temporary.get(), 0600);
-    if (m_file.valid())
-        return true;
-    if (!MakeHidden(temporary.get(), reason))
-        return false;
-    ::unlinkat(temporary.get(), std::exchange(m_hiddenName, QByteArray()).constData(), 0);
+    return MakesNoUnnamedFile(errno) ? MakeHidden(reason) : FailedWith(reason, errno);
+}
+
+bool PrintFile::MakeHidden(QString* reason)
+{
+    // A folder that only the user may enter, whatever the umask or the folder's default ACL would leave it; the file
+    // in it is made as any new file beside it would be, and reached by no one else until it takes its name.
+    m_hiddenFolder = WithHiddenName(
+        m_name, [this](const QByteArray& name) { return ::mkdirat(m_folder.get(), name.constData(), 0700) == 0; });
+    if (m_hiddenFolder.isEmpty())
+        return FailedWith(reason, errno);
+    if (::fchmodat(m_folder.get(), m_hiddenFolder.constData(), 0700, 0) != 0)
+        return FailedWith(reason, errno);
+    m_hidden = Descriptor(
+        ::openat(m_folder.get(), m_hiddenFolder.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!m_hidden.valid())
+        return FailedWith(reason, errno);
+    m_file = Descriptor(::openat(
+        m_hidden.get(), m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!m_file.valid())
+        return FailedWith(reason, errno);
+    m_hiddenName = m_name;
     return true;
 }
 
-bool PrintFile::MakeHidden(int folder, QString* reason)
+bool PrintFile::LetTheJobWrite(QString* reason)
 {
-    m_hiddenName = WithHiddenName(m_name, [this, folder](const QByteArray& name) {
-        m_file = Descriptor(
-            ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
-        return m_file.valid();
-    });
-    return !m_hiddenName.isEmpty() || FailedWith(reason, errno);
+    // The engine opens the file anew by its name, so the user must be let write it, as an editor saves a file that
+    // it then leaves read-only; the file takes its own permissions back before it is placed.
+    struct stat status
+    { };
+    if (::fstat(m_file.get(), &status) != 0)
+        return FailedWith(reason, errno);
+    if (status.st_mode & S_IWUSR)
+        return true;
+    m_ownMode = status.st_mode & 07777;
+    return ::fchmod(m_file.get(), *m_ownMode | S_IWUSR) == 0 || FailedWith(reason, errno);
 }
 
 bool PrintFile::PutInPlace(QString* reason)
@@ -163,7 +192,7 @@ bool PrintFile::PutInPlace(QString* reason)
         *reason = WhyCutShort(m_file.get());
         return false;
     }
-    switch (m_placing) {
+    switch (m_placement.placing) {
     case Placing::Link:
         m_placed = Link(reason);
         break;
@@ -171,7 +200,7 @@ bool PrintFile::PutInPlace(QString* reason)
         m_placed = Replace(reason);
         break;
     case Placing::InPlace:
-        m_placed = WriteInPlace(m_folder.get(), m_name, m_file.get(), SizeOf(m_file.get()), reason);
+        m_placed = WriteInPlace(m_folder.get(), m_name, m_placement.file, m_file.get(), SizeOf(m_file.get()), reason);
         break;
     }
     return m_placed;
@@ -196,6 +225,8 @@ bool PrintFile::HoldsWholePdf() const
 bool PrintFile::Link(QString* reason)
 {
     const int folder = m_folder.get();
+    if (m_ownMode && ::fchmod(m_file.get(), *m_ownMode) != 0)
+        return FailedWith(reason, errno);
     // Neither way takes a name that is taken: a file that appeared after the user was asked is never replaced
     // unasked.
     if (m_hiddenName.isEmpty()) {
@@ -203,27 +234,25 @@ bool PrintFile::Link(QString* reason)
             return true;
         return FailedWith(reason, errno);
     }
-    if (::renameat2(folder, m_hiddenName.constData(), folder, m_name.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(Holder(), m_hiddenName.constData(), folder, m_name.constData(), RENAME_NOREPLACE) == 0)
         return true;
     // A file system that cannot rename so (some network ones): a second link, then the hidden name goes.
-    if (errno != EINVAL || ::linkat(folder, m_hiddenName.constData(), folder, m_name.constData(), 0) != 0)
+    if (errno != EINVAL || ::linkat(Holder(), m_hiddenName.constData(), folder, m_name.constData(), 0) != 0)
         return FailedWith(reason, errno);
-    ::unlinkat(folder, m_hiddenName.constData(), 0);
+    ::unlinkat(Holder(), m_hiddenName.constData(), 0);
     return true;
 }
 
 bool PrintFile::Replace(QString* reason)
 {
-    // The new file takes the old one's permissions, and no ACL, since the old one had none (a folder's default ACL
-    // gives one to every new file there).
-    struct stat old
-    { };
-    if (::fstatat(m_folder.get(), m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (::fremovexattr(m_file.get(), "system.posix_acl_access") != 0 && errno != ENODATA && errno != EOPNOTSUPP)
-            return FailedWith(reason, errno);
-        if (::fchmod(m_file.get(), old.st_mode & 0777) != 0)
-            return FailedWith(reason, errno);
-    }
+    if (!StillThere(m_folder.get(), m_name, m_placement.file, reason))
+        return false;
+    // The new file takes the permissions of the file that was chosen, and no ACL, since that one had none (a
+    // folder's default ACL gives one to every new file there).
+    if (::fremovexattr(m_file.get(), "system.posix_acl_access") != 0 && errno != ENODATA && errno != EOPNOTSUPP)
+        return FailedWith(reason, errno);
+    if (::fchmod(m_file.get(), m_placement.mode) != 0)
+        return FailedWith(reason, errno);
     // A file without a name cannot replace another: it takes a hidden one for the moment between.
     if (m_hiddenName.isEmpty()) {
         const QByteArray path = m_file.Path();
@@ -233,7 +262,7 @@ bool PrintFile::Replace(QString* reason)
         if (m_hiddenName.isEmpty())
             return FailedWith(reason, errno);
     }
-    if (::renameat(m_folder.get(), m_hiddenName.constData(), m_folder.get(), m_name.constData()) != 0)
+    if (::renameat(Holder(), m_hiddenName.constData(), m_folder.get(), m_name.constData()) != 0)
         return FailedWith(reason, errno);
     return true;
 }

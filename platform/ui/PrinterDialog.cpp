@@ -49,6 +49,12 @@ QString Refusal(const PrintTarget& target)
             .arg(target.name, QFile::decodeName(target.Folder()));
     case PrintTarget::Kind::Unwritable:
         return QPrintDialog::tr("File %1 is not writable.\nPlease choose a different file name.").arg(target.name);
+    case PrintTarget::Kind::PlantedLink: {
+        const QString link = QFile::decodeName(target.file);
+        return QStringLiteral("Can't print to \"%1\": %2 is a link that another user made in the shared folder \"%3\".")
+            .arg(target.name, link == target.name ? QStringLiteral("it") : '"' + link + '"',
+                QFile::decodeName(target.Folder()));
+    }
     case PrintTarget::Kind::New:
     case PrintTarget::Kind::Existing:
         break;
@@ -64,9 +70,13 @@ bool MayPrintTo(QPrintDialog& dialog, const PrintTarget& target)
         ShowInDialog(dialog, QMessageBox::Warning, refusal, QMessageBox::Ok);
         return false;
     }
-    return target.kind != PrintTarget::Kind::Existing
-        || ShowInDialog(dialog, QMessageBox::Question,
-               QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(target.name),
+    if (target.kind != PrintTarget::Kind::Existing)
+        return true;
+    // Where the name is a link, Yes replaces the file it leads to: the question names that one too.
+    const QString linked = target.LinkedFile();
+    const QString file = linked.isEmpty() ? target.name : QStringLiteral("%1 (a link to %2)").arg(target.name, linked);
+    return ShowInDialog(dialog, QMessageBox::Question,
+               QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(file),
                QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }

@@ -1,9 +1,17 @@
+#include "tests/support/NoUnnamedFiles.h"
+
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 // GUI tests share one QApplication on the platform the test environment names (offscreen unless told otherwise).
+// With ORVANE_TEST_NO_UNNAMED_FILES set, they run as on a file system that makes no file without a name.
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsSet("ORVANE_TEST_NO_UNNAMED_FILES") && !RefuseUnnamedFiles()) {
+        std::fputs("Unnamed files cannot be refused here.\n", stderr);
+        return 1;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -14,17 +14,20 @@
 #include "tests/support/PosixAcl.h"
 #include "tests/support/PrintedPdf.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +38,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -311,6 +315,9 @@ struct Owner
 constexpr int kColleague = 1234;
 constexpr int kSomeoneElse = 1235;
 
+// A disk with room for a few pages, fewer than the help's printout takes.
+constexpr long kSmallDisk = 16 * 1024;
+
 // A file, a symbolic link or a second name of a file in a test's own folder, as made before a print and as found
 // after it; or a folder, made before.
 struct Entry
@@ -324,6 +331,8 @@ struct Entry
     QString acl {}; // a file's own ACL, or a folder's default ACL; empty for none
     QString sameFileAs {}; // for a second name: the path of the file it names
     int links = 1; // how many names the file has, as found
+    QString attribute {}; // a file's attribute of its users' own, "user.name=value"; empty for none
+    long disk = 0; // for a folder that is a disk of its own: its size in bytes
 };
 
 // What a printed file holds when it is the whole help.
@@ -337,9 +346,9 @@ Entry Printout(const QString& path, int mode, Owner owner = {})
 {
     return File(path, kHelp, mode, owner);
 }
-Entry Link(const QString& path, const QString& target)
+Entry Link(const QString& path, const QString& target, Owner owner = {})
 {
-    return { .path = path, .link = target };
+    return { .path = path, .link = target, .owner = owner };
 }
 Entry Folder(const QString& path, int mode = 0755, Owner owner = {}, const QString& defaultAcl = {})
 {
@@ -359,48 +368,106 @@ Entry WithLinks(Entry entry, int links)
     entry.links = links;
     return entry;
 }
+Entry WithAttribute(Entry entry, const QString& attribute)
+{
+    entry.attribute = attribute;
+    return entry;
+}
+Entry Disk(const QString& path, long bytes)
+{
+    Entry entry = Folder(path);
+    entry.disk = bytes;
+    return entry;
+}
 
+QString OwnerText(const Owner& owner)
+{
+    const int user = owner.user >= 0 ? owner.user : static_cast<int>(::geteuid());
+    const int group = owner.group >= 0 ? owner.group : static_cast<int>(::getegid());
+    return QStringLiteral("owner %1:%2").arg(user).arg(group);
+}
+
+bool IsOwned(const Owner& owner)
+{
+    return owner.user >= 0 || owner.group >= 0;
+}
 QString Describe(const Entry& entry)
 {
     if (!entry.link.isEmpty())
-        return entry.path + " -> " + entry.link;
+        return entry.path + " -> " + entry.link + (IsOwned(entry.owner) ? " (" + OwnerText(entry.owner) + ")" : "");
     QStringList about { QString::number(entry.mode, 8) };
-    if (entry.owner.user >= 0 || entry.owner.group >= 0) {
-        const int user = entry.owner.user >= 0 ? entry.owner.user : static_cast<int>(::geteuid());
-        const int group = entry.owner.group >= 0 ? entry.owner.group : static_cast<int>(::getegid());
-        about << QStringLiteral("owner %1:%2").arg(user).arg(group);
-    }
+    if (IsOwned(entry.owner))
+        about << OwnerText(entry.owner);
     if (entry.links != 1)
         about << QStringLiteral("%1 links").arg(entry.links);
     if (!entry.acl.isEmpty())
         about << "acl " + entry.acl;
-    return QStringLiteral("%1 (%2): %3").arg(entry.path, about.join(", "), entry.content);
+    if (!entry.attribute.isEmpty())
+        about << entry.attribute;
+    // A long content is told by its start and its size.
+    const QString content = entry.content.size() <= 60
+        ? entry.content
+        : QStringLiteral("%1… (%2 bytes)").arg(entry.content.left(20)).arg(entry.content.size());
+    return QStringLiteral("%1 (%2): %3").arg(entry.path, about.join(", "), content);
 }
 
-void Make(const QString& root, const Entry& entry)
+using Disks = std::vector<std::unique_ptr<SmallDisk>>;
+
+// Makes the entry in the test's folder; a disk's folder is mounted, and kept in `disks`. Returns what this machine
+// lacks where it cannot make it (a disk of its own, attributes), else empty.
+QString Make(const QString& root, const Entry& entry, Disks& disks)
 {
     namespace fs = std::filesystem;
     const QString where = root + '/' + entry.path;
     const fs::path path = where.toStdString();
     if (!entry.sameFileAs.isEmpty()) {
         fs::create_hard_link((root + '/' + entry.sameFileAs).toStdString(), path);
-        return;
+        return {};
     }
     if (!entry.link.isEmpty()) {
         fs::create_symlink(entry.link.toStdString(), path);
-        return;
+        EXPECT_EQ(::lchown(path.c_str(), entry.owner.user, entry.owner.group), 0) << "the tests run as root";
+        return {};
     }
     if (entry.folder)
         fs::create_directories(path);
     else
         std::ofstream(path) << entry.content.toStdString();
+    if (entry.disk > 0) {
+        auto disk = SmallDisk::Mount(where, entry.disk);
+        if (!disk)
+            return "a disk of a test's own";
+        disks.push_back(std::move(disk));
+    }
     fs::permissions(path, static_cast<fs::perms>(entry.mode));
-    if (entry.owner.user >= 0 || entry.owner.group >= 0) {
-        ASSERT_EQ(::chown(path.c_str(), entry.owner.user, entry.owner.group), 0) << "the tests run as root";
-    }
+    EXPECT_EQ(::chown(path.c_str(), entry.owner.user, entry.owner.group), 0) << "the tests run as root";
     if (!entry.acl.isEmpty()) {
-        ASSERT_TRUE(PosixAcl::Set(where, entry.acl, entry.folder)) << "the file system keeps ACLs";
+        EXPECT_TRUE(PosixAcl::Set(where, entry.acl, entry.folder)) << "the file system keeps ACLs";
     }
+    if (!entry.attribute.isEmpty()) {
+        const QStringList attribute = entry.attribute.split('=');
+        const QByteArray value = attribute.value(1).toUtf8();
+        if (::setxattr(path.c_str(), attribute[0].toUtf8().constData(), value.constData(), value.size(), 0) != 0)
+            return "attributes of users' own";
+    }
+    return {};
+}
+
+// A file's attributes of its users' own, as an Entry tells them.
+QString AttributesOf(const std::string& path)
+{
+    std::vector<char> names(4096);
+    const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+    QStringList found;
+    for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names.data() + at)) + 1) {
+        const QString name = QString::fromUtf8(names.data() + at);
+        if (!name.startsWith("user."))
+            continue;
+        std::vector<char> value(4096);
+        const ssize_t length = ::getxattr(path.c_str(), names.data() + at, value.data(), value.size());
+        found << name + '=' + QString::fromUtf8(value.data(), std::max<ssize_t>(length, 0));
+    }
+    return found.join(',');
 }
 
 // Who the file at the path belongs to, as an Entry tells it: the test's own user and group as -1.
@@ -418,7 +485,11 @@ QStringList Snapshot(const QString& root)
     for (const auto& item : fs::recursive_directory_iterator(root.toStdString())) {
         const QString path = QString::fromStdString(item.path().lexically_relative(root.toStdString()).string());
         if (item.is_symlink()) {
-            found << Describe(Link(path, QString::fromStdString(fs::read_symlink(item.path()).string())));
+            struct stat status
+            { };
+            ::lstat(item.path().c_str(), &status);
+            found << Describe(
+                Link(path, QString::fromStdString(fs::read_symlink(item.path()).string()), OwnerOf(status)));
         } else if (!item.is_directory()) {
             struct stat status
             { };
@@ -428,12 +499,15 @@ QStringList Snapshot(const QString& root)
             std::ifstream file(item.path());
             QString content = QString::fromStdString(
                 std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-            ::chmod(item.path().c_str(), status.st_mode & 07777);
             const QString full = QString::fromStdString(item.path().string());
+            // The help, whole, is one page that ends where the printout ends; anything else of it is damaged.
+            static const QRegularExpression pdfEnd(R"(%%EOF\s*$)");
             if (content.startsWith("%PDF"))
-                content = PrintedPdf::PageCount(full) == 1 ? kHelp : "cut";
+                content = PrintedPdf::PageCount(full) == 1 && pdfEnd.match(content).hasMatch() ? kHelp : "damaged";
+            ::chmod(item.path().c_str(), status.st_mode & 07777);
             Entry entry = File(path, content, static_cast<int>(mode & fs::perms::all), OwnerOf(status));
             entry.acl = PosixAcl::Of(full);
+            entry.attribute = AttributesOf(item.path().string());
             found << Describe(WithLinks(entry, static_cast<int>(status.st_nlink)));
         }
     }
@@ -449,9 +523,29 @@ int NewFileMode()
     return 0666 & ~mask;
 }
 
+// The process's umask, changed for the object's lifetime.
+class Umask
+{
+public:
+    explicit Umask(std::optional<mode_t> mask)
+        : m_old(mask ? ::umask(*mask) : std::optional<mode_t>())
+    { }
+    ~Umask()
+    {
+        if (m_old)
+            ::umask(*m_old);
+    }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    const std::optional<mode_t> m_old;
+};
+
 // Prints the help from a folder of the test's own: the files of `before` made there, its "home" the home folder,
 // its "work" the working folder, `typed` (where "@" stands for the folder) given in the print dialog, an overwrite
-// question answered as told, and each message answered with OK. Everything runs as an ordinary user would run it.
+// question answered as told, and each message answered with OK. Everything runs as an ordinary user would run it,
+// with no temporary folder: printing needs none.
 class PrintingToAFile : public HelpTest
 {
 protected:
@@ -469,6 +563,8 @@ protected:
         QStringList texts {}; // of the dialog and of each box, in order
         std::vector<Entry> after {}; // the files and links there afterwards
         rlim_t fileSizeLimit = 0; // none
+        std::optional<mode_t> umask {};
+        std::vector<Entry> meanwhile {}; // put in the place of what their paths hold once the question is answered
     };
 
     void Print(const Case& c)
@@ -476,12 +572,19 @@ protected:
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString root = dir.path();
-        for (const QString folder : { "home", "work" })
-            Make(root, Folder(folder));
+        Disks disks;
         const auto withRoot = [&root](QString text) { return text.replace('@', root); };
-        for (Entry entry : c.before) {
+        const auto make = [&](Entry entry) {
             entry.link = withRoot(entry.link);
-            Make(root, entry);
+            return Make(root, entry, disks);
+        };
+        std::vector<Entry> before = { Folder("home"), Folder("work") };
+        before.insert(before.end(), c.before.begin(), c.before.end());
+        for (const Entry& entry : before) {
+            if (const QString lacking = make(entry); !lacking.isEmpty()) {
+                std::printf("Skipped \"%s\": this machine gives no %s.\n", c.what, qPrintable(lacking));
+                return;
+            }
         }
         const ScopedVariable home("HOME", (root + "/home").toUtf8().constData());
         const WorkingFolder working(root + "/work");
@@ -492,9 +595,13 @@ protected:
                 if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
                     if (box->icon() != QMessageBox::Question)
                         ModalAnswer::pressButton(box, "OK");
-                    else if (c.answer == Answer::Yes)
+                    else if (c.answer == Answer::Yes) {
                         ModalAnswer::pressButton(box, "Yes");
-                    else
+                        for (const Entry& entry : c.meanwhile) {
+                            std::filesystem::remove((root + '/' + entry.path).toStdString());
+                            make(entry);
+                        }
+                    } else
                         box->hide();
                 } else if (++dialogs == 1) {
                     PrintedPdf::PrintToFile(dialog, withRoot(c.typed));
@@ -505,6 +612,8 @@ protected:
             // A box more than told, or two, fails the comparison below instead of hanging the test.
             static_cast<int>(c.texts.size()) + 2);
         {
+            const ScopedVariable noTemporaryFolder("TMPDIR", (root + "/no-temporary-folder").toUtf8().constData());
+            const Umask umask(c.umask);
             const OrdinaryFileRights ordinary;
             std::optional<FileSizeLimit> limit;
             if (c.fileSizeLimit > 0)
@@ -523,7 +632,11 @@ protected:
         EXPECT_EQ(OpenHelp(), nullptr);
     }
 
-    static QString Overwrite(const QString& name) { return name + " already exists.\nDo you want to overwrite it?"; }
+    static QString Overwrite(const QString& name, const QString& linked = {})
+    {
+        return name + (linked.isEmpty() ? "" : " (a link to " + linked + ")")
+            + " already exists.\nDo you want to overwrite it?";
+    }
     static QString NotWritable(const QString& name)
     {
         return "File " + name + " is not writable.\nPlease choose a different file name.";
@@ -555,6 +668,24 @@ TEST_F(PrintingToAFile, ARelativeNameIsTakenFromTheHomeFolderAndOnlyAYesReplaces
             .typed = "@/work/drop.pdf",
             .texts = { "Print", Overwrite("@/work/drop.pdf") },
             .after = { Printout("work/drop.pdf", 0200) } },
+        { .what = "a new file under a umask that leaves new files read-only to their owner too",
+            .typed = "strict.pdf",
+            .texts = { "Print" },
+            .after = { Printout("home/strict.pdf", 0400) },
+            .umask = 0277 },
+        { .what = "the user's own file under that umask",
+            .before = { File("home/own.pdf", "old", 0600) },
+            .typed = "own.pdf",
+            .texts = { "Print", Overwrite("@/home/own.pdf") },
+            .after = { Printout("home/own.pdf", 0600) },
+            .umask = 0277 },
+        { .what = "the file asked about, put aside for a link once the Yes is given",
+            .before = { File("work/mine.pdf", "mine"), File("work/other.pdf", "other") },
+            .typed = "@/work/mine.pdf",
+            .texts = { "Print", Overwrite("@/work/mine.pdf"),
+                "Can't print to the file \"@/work/mine.pdf\": the name no longer holds the file that was chosen." },
+            .after = { Link("work/mine.pdf", "@/work/other.pdf"), File("work/other.pdf", "other") },
+            .meanwhile = { Link("work/mine.pdf", "@/work/other.pdf") } },
     };
     for (const auto& c : cases)
         Print(c);
@@ -572,7 +703,7 @@ TEST_F(PrintingToAFile, ASymbolicLinkIsPrintedThroughAndStays)
         { .what = "a link to an existing file",
             .before = { File("work/old.pdf", "old", 0640), Link("home/current.pdf", "@/work/old.pdf") },
             .typed = "current.pdf",
-            .texts = { "Print", Overwrite("@/home/current.pdf") },
+            .texts = { "Print", Overwrite("@/home/current.pdf", "@/work/old.pdf") },
             .after = { Link("home/current.pdf", "@/work/old.pdf"), Printout("work/old.pdf", 0640) } },
         { .what = "a link whose target's folder is missing",
             .before = { Link("home/lost.pdf", "gone/help.pdf") },
@@ -612,8 +743,42 @@ TEST_F(PrintingToAFile, AFileThatAReplacementWouldChangeIsWrittenInPlaceAndStays
         GTEST_SKIP() << "other users' files are made as root";
     const Owner colleagues { kColleague, -1 }; // in the user's group
     const Owner theirs { kColleague, kColleague };
+    const Owner anotherGroup { -1, kColleague };
     const QString team = "@/work/team.pdf";
     const Case cases[] = {
+        // One thing each that a replacement would change.
+        { .what = "a colleague's file, in the user's own group",
+            .before = { File("work/team.pdf", "old", 0664, colleagues) },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after = { Printout("work/team.pdf", 0664, colleagues) } },
+        { .what = "the user's own file, of another group",
+            .before = { File("work/team.pdf", "old", 0664, anotherGroup) },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after = { Printout("work/team.pdf", 0664, anotherGroup) } },
+        { .what = "the user's own file, with a second name",
+            .before = { File("work/team.pdf", "old"), SecondName("home/team.pdf", "work/team.pdf") },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after = { WithLinks(Printout("work/team.pdf", 0644), 2), WithLinks(Printout("home/team.pdf", 0644), 2) } },
+        { .what = "the user's own file, with an attribute of its users' own",
+            .before = { WithAttribute(File("work/team.pdf", "old"), "user.project=orvane") },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after = { WithAttribute(Printout("work/team.pdf", 0644), "user.project=orvane") } },
+        // What writing in place must take care of.
+        { .what = "an old file longer than the printout, written in place",
+            .before = { File("work/team.pdf", QString(200000, 'o'), 0664, colleagues) },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after = { Printout("work/team.pdf", 0664, colleagues) } },
+        { .what = "a disk too full for the printout, under a file written in place",
+            .before = { Disk("disk", kSmallDisk), File("disk/team.pdf", "old", 0664, colleagues) },
+            .typed = "@/disk/team.pdf",
+            .texts = { "Print", Overwrite("@/disk/team.pdf"),
+                "Can't finish printing to the file \"@/disk/team.pdf\": No space left on device." },
+            .after = { File("disk/team.pdf", "old", 0664, colleagues) } },
         { .what = "another user's file that all may write, in a sticky folder that everyone shares",
             .before = { Folder("shared", 01777, { kSomeoneElse, kSomeoneElse }),
                 File("shared/theirs.pdf", "theirs", 0666, theirs) },
@@ -644,6 +809,58 @@ TEST_F(PrintingToAFile, AFileThatAReplacementWouldChangeIsWrittenInPlaceAndStays
             .after = { WithLinks(File("work/team.pdf", "old", 0664, colleagues), 2),
                 WithLinks(File("home/team.pdf", "old", 0664, colleagues), 2) },
             .fileSizeLimit = 4096 },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, ALinkThatAnotherUserMadeInASharedFolderIsFollowedOnlyAsTheSystemWouldFollowIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users' links are made as root";
+    const Owner theirs { kColleague, kColleague };
+    const Owner sharedFoldersOwner { kSomeoneElse, kSomeoneElse };
+    // A sticky folder that everyone may write, as /tmp.
+    const Entry shared = Folder("shared", 01777, sharedFoldersOwner);
+    const Entry thesis = File("home/thesis.pdf", "thesis");
+    const auto planted = [](const QString& typed, const QString& link) {
+        return "Can't print to \"" + typed + "\": " + (link == typed ? "it" : '"' + link + '"')
+            + " is a link that another user made in the shared folder \"@/shared\".";
+    };
+    const Case cases[] = {
+        { .what = "another user's link there to the user's own file",
+            .before = { shared, thesis, Link("shared/report.pdf", "@/home/thesis.pdf", theirs) },
+            .typed = "@/shared/report.pdf",
+            .texts = { "Print", planted("@/shared/report.pdf", "@/shared/report.pdf"), "Print" },
+            .after = { thesis, Link("shared/report.pdf", "@/home/thesis.pdf", theirs) } },
+        { .what = "another user's link there to where no file is yet",
+            .before = { shared, Folder("home/printouts"), Link("shared/new.pdf", "@/home/printouts/new.pdf", theirs) },
+            .typed = "@/shared/new.pdf",
+            .texts = { "Print", planted("@/shared/new.pdf", "@/shared/new.pdf"), "Print" },
+            .after = { Link("shared/new.pdf", "@/home/printouts/new.pdf", theirs) } },
+        { .what = "the user's own link to another user's link there",
+            .before = { shared, thesis, Link("shared/theirs.pdf", "@/home/thesis.pdf", theirs),
+                Link("home/mine.pdf", "@/shared/theirs.pdf") },
+            .typed = "mine.pdf",
+            .texts = { "Print", planted("@/home/mine.pdf", "@/shared/theirs.pdf"), "Print" },
+            .after = { thesis, Link("shared/theirs.pdf", "@/home/thesis.pdf", theirs),
+                Link("home/mine.pdf", "@/shared/theirs.pdf") } },
+        { .what = "the user's own link there",
+            .before = { shared, thesis, Link("shared/mine.pdf", "@/home/thesis.pdf") },
+            .typed = "@/shared/mine.pdf",
+            .texts = { "Print", Overwrite("@/shared/mine.pdf", "@/home/thesis.pdf") },
+            .after = { Printout("home/thesis.pdf", 0644), Link("shared/mine.pdf", "@/home/thesis.pdf") } },
+        { .what = "a link there of the shared folder's owner",
+            .before = { shared, thesis, Link("shared/theirs.pdf", "@/home/thesis.pdf", sharedFoldersOwner) },
+            .typed = "@/shared/theirs.pdf",
+            .texts = { "Print", Overwrite("@/shared/theirs.pdf", "@/home/thesis.pdf") },
+            .after = { Printout("home/thesis.pdf", 0644),
+                Link("shared/theirs.pdf", "@/home/thesis.pdf", sharedFoldersOwner) } },
+        { .what = "another user's link in a sticky folder that a group alone may write",
+            .before = { Folder("team", 01775, theirs), thesis, Link("team/report.pdf", "@/home/thesis.pdf", theirs) },
+            .typed = "@/team/report.pdf",
+            .texts = { "Print", Overwrite("@/team/report.pdf", "@/home/thesis.pdf") },
+            .after = { Printout("home/thesis.pdf", 0644), Link("team/report.pdf", "@/home/thesis.pdf", theirs) } },
     };
     for (const auto& c : cases)
         Print(c);

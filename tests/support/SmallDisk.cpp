@@ -1,0 +1,55 @@
+#include "tests/support/SmallDisk.h"
+
+#include <QFile>
+#include <QProcess>
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace {
+
+// Once for the thread: a mount namespace of its own, whose mounts reach no other. The processes that the thread
+// starts share it.
+bool OwnMounts()
+{
+    static thread_local const bool own
+        = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return own;
+}
+
+bool Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+std::unique_ptr<SmallDisk> SmallDisk::Mount(const QString& folder, long bytes, Kind kind)
+{
+    if (!OwnMounts())
+        return nullptr;
+    auto disk = std::make_unique<SmallDisk>(Key(), folder);
+    if (kind == Kind::Memory) {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+            != 0)
+            return nullptr;
+        return disk;
+    }
+    if (!disk->m_image.open() || !disk->m_image.resize(bytes))
+        return nullptr;
+    const QString image = disk->m_image.fileName();
+    if (!Run("mkfs.btrfs", { "-q", "-f", image }) || !Run("mount", { "-o", "loop", image, folder }))
+        return nullptr;
+    return disk;
+}
+
+SmallDisk::SmallDisk(Key, QString folder)
+    : m_folder(std::move(folder))
+{ }
+
+SmallDisk::~SmallDisk()
+{
+    ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
