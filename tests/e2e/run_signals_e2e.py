@@ -3,6 +3,9 @@
 wrapped in tests/support/with-xserver. A termination signal to the wrapper alone (a logout, a supervisor, `kill`),
 or Ctrl-C at its terminal, ends the program as it ends on its own (the settings saved, status 0), then the X server,
 window manager and compositor: the wrapper ends with the program's status and leaves no process of the run behind.
+The same holds when the program ends on its own and leaves a helper that ignores SIGTERM, and when the program
+ignores the signal: a second one kills it at once. Killed outright itself (SIGKILL, `timeout -k`), the wrapper leaves
+nothing running for more than a few seconds either.
 It makes its display itself, so it needs none of its own.
 
     run_signals_e2e.py PATH-TO-ORVANE
@@ -21,15 +24,15 @@ from e2e import Failure, Home, check, settings_lines
 WITH_XSERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "with-xserver")
 # As scripts/run starts the program: through sh, which says where it runs and then becomes the program.
 WRAPPED = 'echo "$DISPLAY $WITH_XSERVER_PID $$"; exec "$0"'
+# A command that ignores SIGTERM: the program keeps a signal that it was started ignoring, and so does a helper of its
+# own in its process group, which is no X client either (the X server's end would end it).
+STUBBORN = 'trap "" TERM; sleep 600 & ' + WRAPPED
 STARTED = re.compile(r"^(?P<display>:\d+) (?P<xvfb>\d+) (?P<orvane>\d+)$", re.MULTILINE)
 
-# What ends the run, and whether it reaches the wrapper's whole process group, as Ctrl-C at a terminal does.
-CASES = [
-    ("SIGTERM", signal.SIGTERM, False),
-    ("SIGINT", signal.SIGINT, False),
-    ("SIGHUP", signal.SIGHUP, False),
-    ("Ctrl-C", signal.SIGINT, True),
-]
+# timeout(1) over the wrapper, as a supervisor runs it: SIGTERM when its time is up, SIGKILL that many seconds later.
+KILL_AFTER = 2
+# How soon a run that is ended outright must be over, its processes and the wrapper.
+AT_ONCE = 5.0
 
 
 def stat(pid):
@@ -58,29 +61,30 @@ def descendants(root):
 
 
 class Run:
-    """One run of the wrapper around the program, in a home of its own. It is started as a terminal starts a
-    command: in a process group of its own, with SIGINT at its default action (a test run in the background of a
-    shell gets it ignored, and a shell cannot trap a signal ignored at its start)."""
+    """One run of the wrapper around the program, in a home of its own, started as a terminal starts a command: in a
+    process group of its own, with SIGINT at its default action (a test run in the background of a shell gets it
+    ignored, and a shell cannot trap a signal ignored at its start). `process` is the wrapper, or the command given
+    in `over` that runs it."""
 
-    def __init__(self, home):
+    def __init__(self, home, command, over=()):
         env = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
         env.update(HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime)
         self.log_path = os.path.join(home.root, "run.log")
         with open(self.log_path, "w", encoding="utf-8") as log:
-            self.wrapper = subprocess.Popen([WITH_XSERVER, "--", "sh", "-c", WRAPPED, e2e.ORVANE], env=env,
+            self.process = subprocess.Popen([*over, WITH_XSERVER, "--", "sh", "-c", command, e2e.ORVANE], env=env,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True,
                                             preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         self.processes = {}
-        self.note([self.wrapper.pid])
-        self.orvane = None
+        self.note([self.process.pid])
+        self.orvane = self.panel = self.display = None
 
     def output(self):
         with open(self.log_path, encoding="utf-8") as f:
             return f.read()
 
     def running(self):
-        check(self.wrapper.poll() is None, f"the wrapper ended with {self.wrapper.returncode}")
+        check(self.process.poll() is None, f"the wrapper ended with {self.process.returncode}")
         return True
 
     def note(self, pids):
@@ -89,17 +93,19 @@ class Run:
 
     def note_all(self):
         """Notes the X server (a child of the wrapper, or an orphan of its start) and the wrapper's descendants:
-        window manager, compositor, program."""
+        window manager, compositor, guard, program and the program's own children."""
         started = STARTED.search(self.output())
-        self.note(([int(started["xvfb"])] if started else []) + descendants(self.wrapper.pid))
+        self.note(([int(started["xvfb"])] if started else []) + descendants(self.process.pid))
 
     def wait_for_panel(self):
         started = e2e.wait_until(lambda: self.running() and STARTED.search(self.output()), "the program's start")
         self.orvane = int(started["orvane"])
-        env = dict(os.environ, DISPLAY=started["display"])
+        self.display = dict(os.environ, DISPLAY=started["display"])
         search = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.orvane), "--name", "^Orvane$"]
-        e2e.wait_until(lambda: self.running() and subprocess.run(search, env=env, capture_output=True, text=True,
-                                                                 timeout=20).stdout.split(), "the panel showing")
+        found = e2e.wait_until(lambda: self.running() and subprocess.run(search, env=self.display, capture_output=True,
+                                                                         text=True, timeout=20).stdout.split(),
+                               "the panel showing")
+        self.panel = found[0]
         self.note_all()
 
     def left(self):
@@ -118,33 +124,94 @@ class Run:
                 os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
-        self.wrapper.wait()
+        self.process.wait()
 
 
-def ends_whole(name, number, to_group):
-    home = Home()
-    run = Run(home)
-    try:
-        run.wait_for_panel()
-        check(not os.path.exists(home.settings), f"{name}: a settings file was there before the end")
-        # The program is held up as the signal comes, as a slow save would hold it: until it has ended, everything
-        # of the run must stay, the display it closes on above all.
+# How a case ends the run: each is called with the run.
+def signal_to_run(number):
+    """The signal to the wrapper alone (or to the command over it): a logout, a supervisor, `kill`."""
+    return lambda run: os.kill(run.process.pid, number)
+
+
+def signal_to_group(number):
+    """The signal to the wrapper's whole process group, as Ctrl-C at its terminal sends it."""
+    return lambda run: os.killpg(run.process.pid, number)
+
+
+def close_panel(run):
+    """The program ends on its own: its panel closed through the window manager, as its close button does."""
+    subprocess.run(["wmctrl", "-i", "-c", run.panel], env=run.display, check=True, timeout=20)
+
+
+def held(end):
+    """The end while the program is held up, as a slow save would hold it: until the program has ended, everything of
+    the run must stay, the display it closes on above all."""
+    def held_end(run):
         before = run.left()
         os.kill(run.orvane, signal.SIGSTOP)
         e2e.wait_until(lambda: (stat(run.orvane) or [None])[0] == "T", "the program stopping")
-        (os.killpg if to_group else os.kill)(run.wrapper.pid, number)
+        end(run)
         time.sleep(e2e.QUIET_PERIOD)
         during = run.left()
         os.kill(run.orvane, signal.SIGCONT)
         gone = [process for pid, process in before.items() if pid not in during]
-        check(not gone, f"{name}: {gone} ended before the program")
+        check(not gone, f"{gone} ended before the program")
+    return held_end
+
+
+def one_after_another(*ends):
+    def ends_in_turn(run):
+        for end in ends:
+            end(run)
+    return ends_in_turn
+
+
+# Each case: its name, the command the wrapper runs, what runs the wrapper, how the run is ended and what must follow
+# within so many seconds: the wrapper ends with the status given (0: the program has saved its settings), or is killed
+# itself (None); either way no process of the run is left, once the wrapper has ended or, when it was killed, once
+# those seconds are over.
+CASES = [
+    ("SIGTERM", WRAPPED, (), held(signal_to_run(signal.SIGTERM)), 0, e2e.SHOW_TIMEOUT),
+    ("SIGINT", WRAPPED, (), held(signal_to_run(signal.SIGINT)), 0, e2e.SHOW_TIMEOUT),
+    ("SIGHUP", WRAPPED, (), held(signal_to_run(signal.SIGHUP)), 0, e2e.SHOW_TIMEOUT),
+    ("Ctrl-C", WRAPPED, (), held(signal_to_group(signal.SIGINT)), 0, e2e.SHOW_TIMEOUT),
+    # The program's helper, left behind when it ends, ignores SIGTERM: the wrapper must neither wait for it for ever
+    # nor leave it.
+    ("panel closed, a helper left that ignores SIGTERM", STUBBORN, (), close_panel, 0, e2e.SHOW_TIMEOUT),
+    # The first signal, ignored, keeps the display up for the program; a second kills the program at once (its
+    # status is the wrapper's: a SIGKILL's), then the display.
+    ("a second signal after an ignored one", STUBBORN, (),
+     one_after_another(held(signal_to_run(signal.SIGTERM)), signal_to_run(signal.SIGINT)), 128 + signal.SIGKILL,
+     AT_ONCE),
+    # Killed outright, the wrapper can end nothing itself.
+    ("SIGKILL", STUBBORN, (), signal_to_run(signal.SIGKILL), None, AT_ONCE),
+    # timeout signals its own process group, which the display and the program have left; sent SIGTERM itself, it
+    # does what it does when its time is up: passes it on, and KILL_AFTER seconds later sends SIGKILL.
+    ("timeout -k over a program that ignores SIGTERM", STUBBORN, ("timeout", "-k", str(KILL_AFTER), "600"),
+     signal_to_run(signal.SIGTERM), None, KILL_AFTER + AT_ONCE),
+]
+
+
+def ends_whole(command, over, end, status, within):
+    home = Home()
+    run = Run(home, command, over)
+    try:
+        run.wait_for_panel()
+        check(not os.path.exists(home.settings), "a settings file was there before the end")
+        end(run)
         try:
-            code = run.wrapper.wait(timeout=e2e.SHOW_TIMEOUT)
+            code = run.process.wait(timeout=within)
         except subprocess.TimeoutExpired:
-            raise Failure(f"{name}: the wrapper did not end; running: {run.left()}") from None
-        check(code == 0, f"{name}: the wrapper ended with {code}")
-        home.expect_settings(settings_lines(), f"after {name}")
-        check(not run.left(), f"{name}: processes of the run were left: {run.left()}")
+            raise Failure(f"the wrapper did not end within {within} s; running: {run.left()}") from None
+        if status is None:
+            deadline = time.monotonic() + within
+            while run.left() and time.monotonic() < deadline:
+                time.sleep(0.05)
+        else:
+            check(code == status, f"the wrapper ended with {code}, expected {status}")
+        if status == 0:
+            home.expect_settings(settings_lines(), "after the end")
+        check(not run.left(), f"processes of the run were left: {run.left()}")
         return None
     except (Failure, subprocess.SubprocessError, OSError) as error:
         return f"{error}\n  --- output ---\n{run.output()}"
@@ -155,8 +222,8 @@ def ends_whole(name, number, to_group):
 
 def main():
     failed = 0
-    for name, number, to_group in CASES:
-        problem = ends_whole(name, number, to_group)
+    for name, *how in CASES:
+        problem = ends_whole(*how)
         if problem is None:
             print(f"PASS {name}", flush=True)
         else:
