@@ -43,11 +43,10 @@ struct PrintTarget
 };
 
 // Looks at the file that a name typed in the print dialog stands for; opens nothing for reading or writing, and
-// makes nothing. A relative name is
-// taken from the home folder: the dialog prints to it there, and its completion suggests names from there. The
-// links on the way are followed as the system follows them where it guards shared folders: a link in a sticky
-// folder that everyone may write is followed only where it belongs to the user or to the folder's owner, as
-// another's may have been planted there to turn the print onto one of the user's own files.
+// makes nothing. A relative name is taken from the home folder: the dialog prints to it there, and its completion
+// suggests names from there. The links on the way are followed as the system follows them where it guards shared
+// folders: a link in a sticky folder that everyone may write is followed only where it belongs to the user or to
+// the folder's owner, as another's may have been planted there to turn the print onto one of the user's own files.
 PrintTarget LookAtPrintTarget(const QString& typed);
 
 } // namespace platform::detail
