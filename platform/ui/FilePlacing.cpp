@@ -102,24 +102,20 @@ FileIdentity IdentityOf(const struct stat& status)
     return { status.st_dev, status.st_ino };
 }
 
-Placement HowToPlace(int folder, const QByteArray& name)
+Placing HowToPlace(int folder, const Descriptor& file)
 {
-    const Descriptor file(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat status
     { };
     struct stat folderStatus
     { };
-    if (!file.valid() || ::fstat(file.get(), &status) != 0)
-        return {};
-    const Placement found { Placing::Link, IdentityOf(status), static_cast<mode_t>(status.st_mode & 0777) };
-    if (!S_ISREG(status.st_mode) || ::fstat(folder, &folderStatus) != 0)
-        return found;
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || ::fstat(folder, &folderStatus) != 0)
+        return Placing::InPlace;
     // A new file belongs to the user, and to the folder's group where the folder passes its group on.
     const gid_t newGroup = (folderStatus.st_mode & S_ISGID) ? folderStatus.st_gid : ::getegid();
     // The user's own file may be replaced in a sticky folder too: only others' files are kept from it there.
     const bool renameKeepsIt = status.st_uid == ::geteuid() && status.st_gid == newGroup && status.st_nlink == 1
         && !HasSharedAttributes(file) && ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
-    return { renameKeepsIt ? Placing::Rename : Placing::InPlace, found.file, found.mode };
+    return renameKeepsIt ? Placing::Rename : Placing::InPlace;
 }
 
 bool StillThere(int folder, const QByteArray& name, const FileIdentity& file, QString* reason)
@@ -129,6 +125,25 @@ bool StillThere(int folder, const QByteArray& name, const FileIdentity& file, QS
     if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         return IdentityOf(status) == file || NoLongerThere(reason);
     return errno == ENOENT ? NoLongerThere(reason) : FailedWith(reason, errno);
+}
+
+bool WriteWhole(int source, int target, off_t length, QString* reason)
+{
+    // The room first: blocks for the whole content, the file's size unchanged. A file system that cannot reserve
+    // room says so, and the writing goes on unreserved there.
+    if (!SpaceForCopiedBlocks(target, length, reason))
+        return false;
+    if (length > 0 && ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS)
+        return FailedWith(reason, errno);
+    if (!CopyOver(source, target, length, reason))
+        return false;
+    if (::ftruncate(target, length) != 0)
+        return FailedWith(reason, errno);
+    // EINVAL: the file system keeps nothing to sync.
+    if (::fsync(target) != 0 && errno != EINVAL)
+        return FailedWith(reason, errno);
+    return true;
 }
 
 bool WriteInPlace(
@@ -148,20 +163,15 @@ bool WriteInPlace(
     const Descriptor target(::open(found.Path().constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (!target.valid())
         return FailedWith(reason, errno);
-    // The room first: blocks for the whole content, the file's size unchanged. A file system that cannot reserve
-    // room says so, and the writing goes on unreserved there. The file-size limit needs no check of its own: the
-    // source, as long as what is written here, was written whole under it.
-    if (!SpaceForCopiedBlocks(target.get(), length, reason))
+    if (!WriteWhole(source, target.get(), length, reason))
         return false;
-    if (length > 0 && ::fallocate(target.get(), FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP
-        && errno != ENOSYS)
-        return FailedWith(reason, errno);
-    if (!CopyOver(source, target.get(), length, reason))
-        return false;
-    if (::ftruncate(target.get(), length) != 0)
-        return FailedWith(reason, errno);
-    // EINVAL: the file system keeps nothing to sync.
-    if (::fsync(target.get()) != 0 && errno != EINVAL)
+    // The system takes set-id bits from a file that is written by one without the right to keep them; its owner
+    // may give them back.
+    struct stat written
+    { };
+    const mode_t mode = status.st_mode & 07777;
+    if (status.st_uid == ::geteuid() && ::fstat(target.get(), &written) == 0 && (written.st_mode & 07777) != mode
+        && ::fchmod(target.get(), mode) != 0)
         return FailedWith(reason, errno);
     return true;
 }

@@ -33,27 +33,25 @@ enum class Placing
     InPlace,
 };
 
-// The way chosen, and the file it was chosen for, which must still be at the name when the new content comes.
-struct Placement
-{
-    Placing placing = Placing::Link;
-    FileIdentity file; // where one is there
-    mode_t mode = 0; // its permissions
-};
+class Descriptor;
 
-// How the file at `name` in the folder takes new content. A rename puts a new file there, which would drop the
-// old file's owner and group, leave its other names with the old content, and drop its ACL and attributes; it
-// also needs a folder that takes new files (and, where the folder is sticky, a file of the user's own). Only where
-// none of that applies is the file replaced.
-Placement HowToPlace(int folder, const QByteArray& name);
+// How `file`, found in the folder, takes new content. A rename puts a new file there, which would drop the old
+// file's owner and group, leave its other names with the old content, and drop its ACL and attributes; it also
+// needs a folder that takes new files (and, where the folder is sticky, a file of the user's own). Only where none
+// of that applies is the file replaced.
+Placing HowToPlace(int folder, const Descriptor& file);
 
 // Whether `name` in the folder still holds `file`; false, with the reason in `reason`, where it does not.
 bool StillThere(int folder, const QByteArray& name, const FileIdentity& file, QString* reason);
 
-// Writes the `length` bytes of `source` over the content of `file`, still at `name` in the folder, and cuts it to
-// that length. Nothing is written until room for all of it is sure (reserved, or on a copy-on-write file system,
+// Writes the `length` bytes of `source` over the content of `target` from its start, cuts it to that length and
+// syncs it. Nothing is written until room for all of it is sure (reserved, or on a copy-on-write file system,
 // free), so a full disk leaves the file as it was. `source` is a file the program wrote whole, so the file-size
 // limit already allows its length. False, with the reason in `reason`, when the file does not take the content.
+bool WriteWhole(int source, int target, off_t length, QString* reason);
+
+// WriteWhole over `file`, still at `name` in the folder; its permissions stay what they were, set-id bits too where
+// the user may set them.
 bool WriteInPlace(
     int folder, const QByteArray& name, const FileIdentity& file, int source, off_t length, QString* reason);
 

@@ -57,11 +57,6 @@ bool MakesNoUnnamedFile(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-Descriptor OpenFolder(const QByteArray& path)
-{
-    return Descriptor(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-}
-
 Descriptor MakeUnnamedFile(int folder, mode_t mode)
 {
     return Descriptor(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
@@ -86,31 +81,25 @@ QByteArray WithHiddenName(const QByteArray& target, const std::function<bool(con
 
 std::unique_ptr<PrintFile> PrintFile::Create(const PrintTarget& target, QString* reason)
 {
-    // Everything from here on is done relative to the folder: no path longer than the one typed is ever made.
-    Descriptor folder = OpenFolder(target.Folder());
-    if (!folder.valid()) {
-        *reason = SystemReason(errno);
-        return nullptr;
+    Placing placing = Placing::Link;
+    if (target.kind == PrintTarget::Kind::Existing) {
+        // Where the folder can no longer be searched, that is the reason.
+        if (!StillThere(target.folder->get(), target.FileName(), target.identity, reason))
+            return nullptr;
+        placing = HowToPlace(target.folder->get(), *target.held);
     }
-    const QByteArray name = target.FileName();
-    const bool existing = target.kind == PrintTarget::Kind::Existing;
-    const Placement placement = existing ? HowToPlace(folder.get(), name) : Placement();
-    if (existing && placement.file != target.identity) {
-        NoLongerThere(reason);
-        return nullptr;
-    }
-    auto file = std::make_unique<PrintFile>(Key(), std::move(folder), name, placement, target.held);
-    if (!file->MakeFile(reason) || !file->LetTheJobWrite(reason))
+    auto file = std::make_unique<PrintFile>(Key(), target, placing);
+    if (!file->MakeFiles(reason))
         return nullptr;
     return file;
 }
 
-PrintFile::PrintFile(
-    Key, Descriptor folder, QByteArray name, Placement placement, std::shared_ptr<const Descriptor> held)
-    : m_folder(std::move(folder))
-    , m_name(std::move(name))
-    , m_placement(placement)
-    , m_held(std::move(held))
+PrintFile::PrintFile(Key, const PrintTarget& target, Placing placing)
+    : m_folder(target.folder)
+    , m_name(target.FileName())
+    , m_placing(placing)
+    , m_chosen(target.identity)
+    , m_held(target.held)
 { }
 
 PrintFile::~PrintFile()
@@ -118,29 +107,30 @@ PrintFile::~PrintFile()
     if (!m_placed && !m_hiddenName.isEmpty())
         ::unlinkat(Holder(), m_hiddenName.constData(), 0);
     if (!m_hiddenFolder.isEmpty())
-        ::unlinkat(m_folder.get(), m_hiddenFolder.constData(), AT_REMOVEDIR);
+        ::unlinkat(m_folder->get(), m_hiddenFolder.constData(), AT_REMOVEDIR);
 }
 
 QString PrintFile::DescriptorPath() const
 {
-    return QString::fromLatin1(m_file.Path());
+    return QString::fromLatin1(m_printout.Path());
 }
 
 int PrintFile::Holder() const
 {
-    return m_hidden.valid() ? m_hidden.get() : m_folder.get();
+    return m_hidden.valid() ? m_hidden.get() : m_folder->get();
 }
 
-bool PrintFile::MakeFile(QString* reason)
+bool PrintFile::MakeFiles(QString* reason)
 {
-    // Only its content goes to a target written in place: it needs no folder, and no disk that could fill up.
-    if (m_placement.placing == Placing::InPlace) {
-        m_file = Descriptor(::memfd_create("printout", MFD_CLOEXEC));
-        return m_file.valid() || FailedWith(reason, errno);
-    }
+    m_printout = Descriptor(::memfd_create("printout", MFD_CLOEXEC));
+    if (!m_printout.valid())
+        return FailedWith(reason, errno);
+    // Only the content goes to a target written in place.
+    if (m_placing == Placing::InPlace)
+        return true;
     // With a new file's permissions (0666 through the umask, or the folder's default ACL), which a new target
-    // keeps.
-    m_file = MakeUnnamedFile(m_folder.get(), 0666);
+    // keeps. The program writes it through this descriptor, however few rights those permissions give.
+    m_file = MakeUnnamedFile(m_folder->get(), 0666);
     if (m_file.valid())
         return true;
     return MakesNoUnnamedFile(errno) ? MakeHidden(reason) : FailedWith(reason, errno);
@@ -148,16 +138,16 @@ bool PrintFile::MakeFile(QString* reason)
 
 bool PrintFile::MakeHidden(QString* reason)
 {
+    const int folder = m_folder->get();
     // A folder that only the user may enter, whatever the umask or the folder's default ACL would leave it; the file
     // in it is made as any new file beside it would be, and reached by no one else until it takes its name.
     m_hiddenFolder = WithHiddenName(
-        m_name, [this](const QByteArray& name) { return ::mkdirat(m_folder.get(), name.constData(), 0700) == 0; });
+        m_name, [folder](const QByteArray& name) { return ::mkdirat(folder, name.constData(), 0700) == 0; });
     if (m_hiddenFolder.isEmpty())
         return FailedWith(reason, errno);
-    if (::fchmodat(m_folder.get(), m_hiddenFolder.constData(), 0700, 0) != 0)
+    if (::fchmodat(folder, m_hiddenFolder.constData(), 0700, 0) != 0)
         return FailedWith(reason, errno);
-    m_hidden = Descriptor(
-        ::openat(m_folder.get(), m_hiddenFolder.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    m_hidden = Descriptor(::openat(folder, m_hiddenFolder.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!m_hidden.valid())
         return FailedWith(reason, errno);
     m_file = Descriptor(::openat(
@@ -168,39 +158,24 @@ bool PrintFile::MakeHidden(QString* reason)
     return true;
 }
 
-bool PrintFile::LetTheJobWrite(QString* reason)
-{
-    // The engine opens the file anew by its name, so the user must be let write it, as an editor saves a file that
-    // it then leaves read-only; the file takes its own permissions back before it is placed.
-    struct stat status
-    { };
-    if (::fstat(m_file.get(), &status) != 0)
-        return FailedWith(reason, errno);
-    if (status.st_mode & S_IWUSR)
-        return true;
-    m_ownMode = status.st_mode & 07777;
-    return ::fchmod(m_file.get(), *m_ownMode | S_IWUSR) == 0 || FailedWith(reason, errno);
-}
-
 bool PrintFile::PutInPlace(QString* reason)
 {
-    // A failure on the way to the disk, after the writes returned, is reported here. EINVAL: the file system keeps
-    // nothing to sync.
-    if (::fsync(m_file.get()) != 0 && errno != EINVAL)
-        return FailedWith(reason, errno);
     if (!HoldsWholePdf()) {
-        *reason = WhyCutShort(m_file.get());
+        *reason = WhyCutShort(m_printout.get());
+        if (reason->isEmpty())
+            *reason = QStringLiteral("the printout came out incomplete");
         return false;
     }
-    switch (m_placement.placing) {
+    const off_t length = SizeOf(m_printout.get());
+    switch (m_placing) {
     case Placing::Link:
-        m_placed = Link(reason);
+        m_placed = WriteWhole(m_printout.get(), m_file.get(), length, reason) && Link(reason);
         break;
     case Placing::Rename:
-        m_placed = Replace(reason);
+        m_placed = WriteWhole(m_printout.get(), m_file.get(), length, reason) && Replace(reason);
         break;
     case Placing::InPlace:
-        m_placed = WriteInPlace(m_folder.get(), m_name, m_placement.file, m_file.get(), SizeOf(m_file.get()), reason);
+        m_placed = WriteInPlace(m_folder->get(), m_name, m_chosen, m_printout.get(), length, reason);
         break;
     }
     return m_placed;
@@ -208,25 +183,24 @@ bool PrintFile::PutInPlace(QString* reason)
 
 bool PrintFile::HoldsWholePdf() const
 {
-    const off_t size = SizeOf(m_file.get());
+    const int printout = m_printout.get();
+    const off_t size = SizeOf(printout);
     // A PDF ends with its trailer: "startxref", the offset at which its cross-reference section begins, "%%EOF".
     // The engine counts that offset from the bytes it handed on, so a part lost on the way moves the section away.
     constexpr qsizetype kTail = 64;
-    const QByteArray tail = ReadAt(m_file.get(), std::max<off_t>(0, size - kTail), kTail);
+    const QByteArray tail = ReadAt(printout, std::max<off_t>(0, size - kTail), kTail);
     static const QRegularExpression trailer(QStringLiteral(R"(startxref\s+(\d+)\s+%%EOF\s*$)"));
     const auto match = trailer.match(QString::fromLatin1(tail));
     if (!match.hasMatch())
         return false;
     bool number = false;
     const qlonglong section = match.captured(1).toLongLong(&number);
-    return number && section < size && ReadAt(m_file.get(), section, 4) == "xref";
+    return number && section < size && ReadAt(printout, section, 4) == "xref";
 }
 
 bool PrintFile::Link(QString* reason)
 {
-    const int folder = m_folder.get();
-    if (m_ownMode && ::fchmod(m_file.get(), *m_ownMode) != 0)
-        return FailedWith(reason, errno);
+    const int folder = m_folder->get();
     // Neither way takes a name that is taken: a file that appeared after the user was asked is never replaced
     // unasked.
     if (m_hiddenName.isEmpty()) {
@@ -245,26 +219,57 @@ bool PrintFile::Link(QString* reason)
 
 bool PrintFile::Replace(QString* reason)
 {
-    if (!StillThere(m_folder.get(), m_name, m_placement.file, reason))
-        return false;
-    // The new file takes the permissions of the file that was chosen, and no ACL, since that one had none (a
-    // folder's default ACL gives one to every new file there).
+    // The new file takes the permissions that the chosen file has now (a change made while the job ran included),
+    // set-id bits too, and no ACL, since that file had none (a folder's default ACL gives one to every new file).
+    struct stat chosen
+    { };
+    if (::fstat(m_held->get(), &chosen) != 0)
+        return FailedWith(reason, errno);
     if (::fremovexattr(m_file.get(), "system.posix_acl_access") != 0 && errno != ENODATA && errno != EOPNOTSUPP)
         return FailedWith(reason, errno);
-    if (::fchmod(m_file.get(), m_placement.mode) != 0)
+    if (::fchmod(m_file.get(), chosen.st_mode & 07777) != 0)
         return FailedWith(reason, errno);
     // A file without a name cannot replace another: it takes a hidden one for the moment between.
     if (m_hiddenName.isEmpty()) {
         const QByteArray path = m_file.Path();
-        m_hiddenName = WithHiddenName(m_name, [this, &path](const QByteArray& name) {
-            return ::linkat(AT_FDCWD, path.constData(), m_folder.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0;
+        const int folder = m_folder->get();
+        m_hiddenName = WithHiddenName(m_name, [folder, &path](const QByteArray& name) {
+            return ::linkat(AT_FDCWD, path.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
         });
         if (m_hiddenName.isEmpty())
             return FailedWith(reason, errno);
     }
-    if (::renameat(Holder(), m_hiddenName.constData(), m_folder.get(), m_name.constData()) != 0)
-        return FailedWith(reason, errno);
-    return true;
+    return Exchange(reason);
+}
+
+bool PrintFile::Exchange(QString* reason)
+{
+    const int folder = m_folder->get();
+    const char* hidden = m_hiddenName.constData();
+    const char* name = m_name.constData();
+    // The two names trade their files in one step, so that whatever stands at the name in that instant comes out
+    // at the hidden one, where it can be looked at: a file put there meanwhile (an editor's save) is not lost.
+    if (::renameat2(Holder(), hidden, folder, name, RENAME_EXCHANGE) != 0) {
+        if (errno == ENOENT)
+            return NoLongerThere(reason);
+        // A file system that cannot exchange (some network ones): the look and the rename come apart there.
+        if (errno != EINVAL)
+            return FailedWith(reason, errno);
+        if (!StillThere(folder, m_name, m_chosen, reason))
+            return false;
+        return ::renameat(Holder(), hidden, folder, name) == 0 || FailedWith(reason, errno);
+    }
+    struct stat replaced
+    { };
+    if (::fstatat(Holder(), hidden, &replaced, AT_SYMLINK_NOFOLLOW) == 0 && IdentityOf(replaced) == m_chosen) {
+        ::unlinkat(Holder(), hidden, 0);
+        return true;
+    }
+    // Another file was there: it goes back to its name. Should that fail, the hidden name holds the other file,
+    // which is not the program's to remove.
+    if (::renameat2(Holder(), hidden, folder, name, RENAME_EXCHANGE) != 0)
+        m_hiddenName.clear();
+    return NoLongerThere(reason);
 }
 
 } // namespace platform::detail

@@ -1,67 +1,57 @@
 #include "platform/ui/PrintTarget.h"
 
+#include "platform/ui/NameWalk.h"
+
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <climits>
 #include <fcntl.h>
-#include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::detail {
 
 namespace {
 
-// As many links as the system itself follows in one name before it calls them a loop.
-constexpr int kMaxLinks = 40;
-
-QByteArray FolderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : path.left(slash);
-}
-
-// What the link open here holds.
-std::optional<QByteArray> LinkTarget(const Descriptor& link)
-{
-    QByteArray target(PATH_MAX, Qt::Uninitialized);
-    const ssize_t length = ::readlinkat(link.get(), "", target.data(), target.size());
-    if (length < 0 || length >= target.size())
-        return std::nullopt;
-    target.truncate(length);
-    return target;
-}
-
 // Judged with the rights that the program writes with (its effective user), as the writing will be.
-bool Allows(const QByteArray& path, int access)
+bool Allows(int folder, const char* name, int access)
 {
-    return ::faccessat(AT_FDCWD, path.constData(), access, AT_EACCESS) == 0;
+    return ::faccessat(folder, name, access, AT_EACCESS) == 0;
 }
 
-// A folder that the program may make a file in.
-bool TakesNewFiles(const QByteArray& folder)
+PrintTarget::Kind KindOfFound(const WalkedName& walked)
 {
-    return Allows(folder, W_OK | X_OK);
+    if (S_ISDIR(walked.status.st_mode))
+        return PrintTarget::Kind::Folder;
+    if (!S_ISREG(walked.status.st_mode))
+        return PrintTarget::Kind::NoRegularFile;
+    // Through the descriptor's name, which reaches the very file found.
+    return Allows(AT_FDCWD, walked.found.Path().constData(), W_OK) ? PrintTarget::Kind::Existing
+                                                                   : PrintTarget::Kind::NotWritable;
 }
 
-// Whether the system, where it guards shared folders, would refuse to follow the link: one in a sticky folder that
-// everyone may write, belonging neither to the user nor to the folder's owner. An unreadable folder counts as one.
-bool IsPlanted(const QByteArray& link, const struct stat& status)
+PrintTarget::Kind KindOf(const WalkedName& walked)
 {
-    struct stat folder
-    { };
-    if (::stat(FolderOf(link).constData(), &folder) != 0)
-        return true;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return shared && status.st_uid != ::geteuid() && status.st_uid != folder.st_uid;
+    switch (walked.end) {
+    case WalkedName::End::Found:
+        return KindOfFound(walked);
+    case WalkedName::End::Missing:
+        return Allows(walked.folder->get(), ".", W_OK | X_OK) ? PrintTarget::Kind::New
+                                                              : PrintTarget::Kind::ClosedFolder;
+    case WalkedName::End::MissingFolder:
+        return PrintTarget::Kind::MissingFolder;
+    case WalkedName::End::PlantedLink:
+        return PrintTarget::Kind::PlantedLink;
+    case WalkedName::End::Failed:
+        break;
+    }
+    return PrintTarget::Kind::Unreachable;
 }
 
 } // namespace
 
 QByteArray PrintTarget::Folder() const
 {
-    return FolderOf(file);
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : file.left(slash);
 }
 
 QByteArray PrintTarget::FileName() const
@@ -69,61 +59,26 @@ QByteArray PrintTarget::FileName() const
     return file.mid(file.lastIndexOf('/') + 1);
 }
 
-QString PrintTarget::LinkedFile() const
+QString PrintTarget::WrittenFile() const
 {
-    return file == QFile::encodeName(name) ? QString() : QFile::decodeName(file);
+    const QString written = QFile::decodeName(file);
+    return written == QDir::cleanPath(name) ? QString() : written;
 }
 
 PrintTarget LookAtPrintTarget(const QString& typed)
 {
     PrintTarget target;
     target.name = QDir::isRelativePath(typed) ? QDir::homePath() + QLatin1Char('/') + typed : typed;
-    QByteArray path = QFile::encodeName(target.name);
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        // Each name is looked at through a descriptor of what it holds, which reaches that and nothing else and
-        // opens nothing for reading or writing (a FIFO, a device), and keeps an existing file for the job.
-        Descriptor found(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat status
-        { };
-        if (!found.valid() || ::fstat(found.get(), &status) != 0) {
-            // Nothing there makes a new file, where the folder takes one; a folder on the way that is missing or
-            // cannot be searched leaves no file to write.
-            target.file = path;
-            if (errno != ENOENT)
-                target.kind = PrintTarget::Kind::Unwritable;
-            else if (TakesNewFiles(FolderOf(path)))
-                target.kind = PrintTarget::Kind::New;
-            else
-                target.kind
-                    = Allows(FolderOf(path), F_OK) ? PrintTarget::Kind::ClosedFolder : PrintTarget::Kind::Unwritable;
-            return target;
-        }
-        if (S_ISLNK(status.st_mode)) {
-            if (IsPlanted(path, status)) {
-                target.file = path;
-                target.kind = PrintTarget::Kind::PlantedLink;
-                return target;
-            }
-            const auto linked = LinkTarget(found);
-            if (!linked)
-                break;
-            // A relative target is taken from the link's own folder, as the system does.
-            path = linked->startsWith('/') ? *linked : FolderOf(path) + '/' + *linked;
-            continue;
-        }
-        target.file = path;
-        if (S_ISDIR(status.st_mode))
-            target.kind = PrintTarget::Kind::Folder;
-        else if (!S_ISREG(status.st_mode))
-            target.kind = PrintTarget::Kind::NoRegularFile;
-        else
-            target.kind = Allows(path, W_OK) ? PrintTarget::Kind::Existing : PrintTarget::Kind::Unwritable;
-        target.identity = IdentityOf(status);
-        target.held = std::make_shared<const Descriptor>(std::move(found));
-        return target;
+    WalkedName walked = WalkName(QFile::encodeName(target.name));
+    target.file = walked.at;
+    target.kind = KindOf(walked);
+    target.error = walked.error;
+    if (target.kind == PrintTarget::Kind::New || target.kind == PrintTarget::Kind::Existing)
+        target.folder = walked.folder;
+    if (target.kind == PrintTarget::Kind::Existing) {
+        target.identity = IdentityOf(walked.status);
+        target.held = std::make_shared<const Descriptor>(std::move(walked.found));
     }
-    target.file = path;
-    target.kind = PrintTarget::Kind::Unwritable;
     return target;
 }
 

@@ -10,7 +10,7 @@
 namespace platform::detail {
 
 // The file that a name typed in the print dialog stands for, looked at once, when Print is pressed, and kept for
-// the job, so that the file asked about is the file written.
+// the job, so that the file asked about is the file written, in the folder that was looked at.
 struct PrintTarget
 {
     enum class Kind
@@ -20,33 +20,37 @@ struct PrintTarget
         Folder,
         NoRegularFile, // a FIFO, a device, a socket: opening one may wait for ever, or swallow the printout
         ClosedFolder, // nothing is there, and its folder takes no new file
-        Unwritable, // its folder is missing, the file is not writable, or its links loop
+        NotWritable, // a regular file that the program may not write
+        MissingFolder, // a folder on the way is not there
         PlantedLink, // the way to it leads through a link that another user made in a shared folder
+        Unreachable, // the system refuses the way to it, for `error`
     };
 
     // The absolute name that the typed name stands for, as messages give it.
     QString name;
-    // The file written: the name with the symbolic links of its last part followed, so that a link stays and its
-    // target is written. For a planted link, the link itself.
+    // The absolute name, with no ".", ".." or link in it, of the file written; of the folder that is not there, the
+    // planted link, or the part of the way that the system refuses.
     QByteArray file;
-    Kind kind = Kind::Unwritable;
+    Kind kind = Kind::Unreachable;
+    int error = 0;
+    // New and Existing: the folder that holds the file written, kept open for the job.
+    std::shared_ptr<const Descriptor> folder;
     // Which file an existing one is, so that no other is written in its place; and that file, held (neither for
     // reading nor for writing) while the target is kept, so that no new file can take its identity meanwhile.
     FileIdentity identity;
     std::shared_ptr<const Descriptor> held;
 
-    // The folder that holds the file written, and the file's name in it.
+    // The folder that holds `file`, and its name in that folder.
     QByteArray Folder() const;
     QByteArray FileName() const;
-    // Where the name is a symbolic link: the file that it leads to, which is the one written; else empty.
-    QString LinkedFile() const;
+    // The file written where the typed name does not plainly say it (a link at its end or on its way); else empty.
+    QString WrittenFile() const;
 };
 
-// Looks at the file that a name typed in the print dialog stands for; opens nothing for reading or writing, and
-// makes nothing. A relative name is taken from the home folder: the dialog prints to it there, and its completion
-// suggests names from there. The links on the way are followed as the system follows them where it guards shared
-// folders: a link in a sticky folder that everyone may write is followed only where it belongs to the user or to
-// the folder's owner, as another's may have been planted there to turn the print onto one of the user's own files.
+// Looks at the file that a name typed in the print dialog stands for, walking the name one part at a time (see
+// WalkName): a link that another user made in a shared folder stops the way wherever it stands. Opens nothing for
+// reading or writing, and makes nothing. A relative name is taken from the home folder: the dialog prints to it
+// there, and its completion suggests names from there.
 PrintTarget LookAtPrintTarget(const QString& typed);
 
 } // namespace platform::detail

@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialogs.h"
 #include "platform/core/RunEnd.h"
+#include "platform/core/SystemReason.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/NativeText.h"
 #include "platform/ui/PrintFile.h"
@@ -47,8 +48,13 @@ QString Refusal(const PrintTarget& target)
     case PrintTarget::Kind::ClosedFolder:
         return QStringLiteral("Can't print to \"%1\": no new file can be made in the folder \"%2\".")
             .arg(target.name, QFile::decodeName(target.Folder()));
-    case PrintTarget::Kind::Unwritable:
+    case PrintTarget::Kind::NotWritable:
         return QPrintDialog::tr("File %1 is not writable.\nPlease choose a different file name.").arg(target.name);
+    case PrintTarget::Kind::MissingFolder:
+        return QStringLiteral("Can't print to \"%1\": the folder \"%2\" is not there.")
+            .arg(target.name, QFile::decodeName(target.file));
+    case PrintTarget::Kind::Unreachable:
+        return QStringLiteral("Can't print to \"%1\": %2.").arg(target.name, detail::SystemReason(target.error));
     case PrintTarget::Kind::PlantedLink: {
         const QString link = QFile::decodeName(target.file);
         return QStringLiteral("Can't print to \"%1\": %2 is a link that another user made in the shared folder \"%3\".")
@@ -72,9 +78,9 @@ bool MayPrintTo(QPrintDialog& dialog, const PrintTarget& target)
     }
     if (target.kind != PrintTarget::Kind::Existing)
         return true;
-    // Where the name is a link, Yes replaces the file it leads to: the question names that one too.
-    const QString linked = target.LinkedFile();
-    const QString file = linked.isEmpty() ? target.name : QStringLiteral("%1 (a link to %2)").arg(target.name, linked);
+    // Where the way to it holds a link, Yes replaces the file it leads to: the question names that one too.
+    const QString written = target.WrittenFile();
+    const QString file = written.isEmpty() ? target.name : QStringLiteral("%1 (which is %2)").arg(target.name, written);
     return ShowInDialog(dialog, QMessageBox::Question,
                QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(file),
                QMessageBox::Yes | QMessageBox::No)

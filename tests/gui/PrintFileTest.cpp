@@ -1,8 +1,10 @@
 // The file that a print job writes, seen from its folder while the job runs, and how it takes its target's place
-// when the job ends: only where the name still holds the file that was chosen.
+// when the job ends: only where the name still holds the file that was chosen, and with the permissions that file
+// has then.
 #include "platform/ui/PrintFile.h"
 
 #include "platform/ui/PrintTarget.h"
+#include "tests/support/BeforeRename.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
@@ -78,43 +80,49 @@ TEST(PrintFile, UntilItIsPlacedNoOneButTheUserReachesTheNewFile)
     EXPECT_TRUE(Entries(dir.path())[0].startsWith("new.pdf (")) << "nothing but the printout is left";
 }
 
-TEST(PrintFile, ATargetThatIsNoLongerAtItsNameWhenTheJobEndsIsLeftAsItIs)
+TEST(PrintFile, ATargetThatIsNoLongerAtItsNameWhenItIsPlacedIsLeftAsItIs)
 {
-    struct Placing
+    struct Way
     {
         const char* what;
         bool secondName; // a file with a second name is written in place, else it is replaced
+        bool atTheRename; // the name changes in the instant before the replacement, else while the job runs
     };
     struct Swap
     {
         const char* what;
         std::function<void(const QDir&)> put;
-        QString found; // at the name afterwards
+        QStringList found; // at the name afterwards
     };
-    const Placing placings[]
-        = { { "the user's own file, replaced", false }, { "a file with a second name, written in place", true } };
+    const Way ways[] = {
+        { "the user's own file, replaced, the name changed while the job runs", false, false },
+        { "the user's own file, replaced, the name changed in the instant before", false, true },
+        { "a file with a second name, written in place, the name changed while the job runs", true, false },
+    };
     const Swap swaps[] = {
         { "a link put at the name",
             [](const QDir& dir) {
                 QFile::remove(dir.filePath("mine.pdf"));
                 fs::create_symlink("other.pdf", dir.filePath("mine.pdf").toStdString());
             },
-            "mine.pdf -> other.pdf" },
+            { "mine.pdf -> other.pdf" } },
         { "another file moved onto the name",
             [](const QDir& dir) {
                 Write(dir.filePath("fresh.pdf"), "fresh");
                 fs::rename(dir.filePath("fresh.pdf").toStdString(), dir.filePath("mine.pdf").toStdString());
             },
-            "mine.pdf (640): fresh" },
+            { "mine.pdf (640): fresh" } },
+        { "the name removed", [](const QDir& dir) { QFile::remove(dir.filePath("mine.pdf")); }, {} },
     };
-    for (const auto& placing : placings) {
+    for (const auto& way : ways) {
         for (const auto& swap : swaps) {
-            SCOPED_TRACE(std::string(placing.what) + ", " + swap.what);
+            SCOPED_TRACE(std::string(way.what) + ", " + swap.what);
             QTemporaryDir dir;
             Write(dir.filePath("mine.pdf"), "mine");
             Write(dir.filePath("other.pdf"), "other");
-            QStringList expected = { swap.found, "other.pdf (640): other" };
-            if (placing.secondName) {
+            QStringList expected = swap.found;
+            expected << "other.pdf (640): other";
+            if (way.secondName) {
                 fs::create_hard_link(dir.filePath("mine.pdf").toStdString(), dir.filePath("also.pdf").toStdString());
                 expected << "also.pdf (640): mine";
             }
@@ -124,12 +132,46 @@ TEST(PrintFile, ATargetThatIsNoLongerAtItsNameWhenTheJobEndsIsLeftAsItIs)
             auto file = PrintFile::Create(target, &reason);
             ASSERT_NE(file, nullptr) << reason.toStdString();
             ASSERT_TRUE(WritePrintout(*file));
-            swap.put(QDir(dir.path()));
-            EXPECT_FALSE(file->PutInPlace(&reason));
+            const auto put = [&] { swap.put(QDir(dir.path())); };
+            if (way.atTheRename) {
+                const BeforeRename meanwhile(put);
+                EXPECT_FALSE(file->PutInPlace(&reason));
+            } else {
+                put();
+                EXPECT_FALSE(file->PutInPlace(&reason));
+            }
             EXPECT_EQ(reason, "the name no longer holds the file that was chosen");
             file.reset();
             EXPECT_EQ(Entries(dir.path()), expected);
         }
+    }
+}
+
+TEST(PrintFile, AReplacementTakesThePermissionsThatItsFileHasWhenItIsPlaced)
+{
+    struct Case
+    {
+        const char* what;
+        int mode; // given to the file while the job runs
+    };
+    const Case cases[] = {
+        { "made private", 0600 },
+        { "given the set-group-id bit", 02660 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        Write(dir.filePath("mine.pdf"), "mine");
+        const PrintTarget target = LookAtPrintTarget(dir.filePath("mine.pdf"));
+        QString reason;
+        auto file = PrintFile::Create(target, &reason);
+        ASSERT_NE(file, nullptr) << reason.toStdString();
+        ASSERT_TRUE(WritePrintout(*file));
+        fs::permissions(dir.filePath("mine.pdf").toStdString(), fs::perms(c.mode));
+        ASSERT_TRUE(file->PutInPlace(&reason)) << reason.toStdString();
+        file.reset();
+        EXPECT_EQ(
+            Entries(dir.path()), QStringList { QStringLiteral("mine.pdf (%1): %2").arg(c.mode, 0, 8).arg(kPrintout) });
     }
 }
 

@@ -1,9 +1,14 @@
 #include "tests/support/SmallDisk.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,9 +45,31 @@ std::unique_ptr<SmallDisk> SmallDisk::Mount(const QString& folder, long bytes, K
     if (!disk->m_image.open() || !disk->m_image.resize(bytes))
         return nullptr;
     const QString image = disk->m_image.fileName();
-    if (!Run("mkfs.btrfs", { "-q", "-f", image }) || !Run("mount", { "-o", "loop", image, folder }))
+    const bool made = kind == Kind::CopyOnWrite ? Run("mkfs.btrfs", { "-q", "-f", image })
+                                                : Run("mkfs.ext4", { "-q", "-F", "-b", "1024", "-m", "0", image });
+    if (!made || !Run("mount", { "-o", "loop", image, folder }))
         return nullptr;
     return disk;
+}
+
+bool SmallDisk::Fill(const QString& filler, long free)
+{
+    const int file = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const QByteArray chunk(64 * 1024, 'f');
+    for (;;) {
+        // A file system that allocates late, or copies on write, tells its free space only once what was written
+        // has reached the disk.
+        ::syncfs(file);
+        struct statvfs space
+        { };
+        const long left = ::fstatvfs(file, &space) == 0 ? static_cast<long>(space.f_bavail * space.f_frsize) - free : 0;
+        if (left <= 0 || ::write(file, chunk.constData(), std::min<long>(left, chunk.size())) <= 0)
+            break;
+    }
+    ::close(file);
+    return true;
 }
 
 SmallDisk::SmallDisk(Key, QString folder)

@@ -17,11 +17,15 @@ public:
     {
         Memory, // tmpfs, of whole pages
         CopyOnWrite, // btrfs, on an image of its own in the temporary folder; at least 128 MiB
+        Blocks, // ext4 of 1 KiB blocks, none kept for the administrator, on an image of its own
     };
 
     // Nil where the process may not mount one (it needs the right to administer the system), or where the tools
     // for the kind are missing.
     static std::unique_ptr<SmallDisk> Mount(const QString& folder, long bytes, Kind kind = Kind::Memory);
+    // Fills the disk with the file `filler` (a path on it) until no more than `free` bytes are left; false where
+    // the file cannot be made.
+    static bool Fill(const QString& filler, long free);
     SmallDisk(Key, QString folder);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;

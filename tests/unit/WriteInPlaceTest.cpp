@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -25,24 +24,6 @@ constexpr long kMiB = 1024 * 1024;
 bool WriteAll(int descriptor, const QByteArray& bytes)
 {
     return ::write(descriptor, bytes.constData(), bytes.size()) == bytes.size();
-}
-
-// Fills the disk under the folder with a file of its own until no more than `free` bytes are left.
-void Fill(const QString& folder, long free)
-{
-    const Descriptor filler(::open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600));
-    ASSERT_TRUE(filler.valid());
-    const QByteArray chunk(64 * 1024, 'f');
-    for (;;) {
-        // A copy-on-write file system tells its free space only once what was written has reached the disk.
-        ::syncfs(filler.get());
-        struct statvfs space
-        { };
-        ASSERT_EQ(::fstatvfs(filler.get(), &space), 0);
-        const long left = static_cast<long>(space.f_bavail * space.f_frsize) - free;
-        if (left <= 0 || !WriteAll(filler.get(), chunk.left(std::min<long>(left, chunk.size()))))
-            return;
-    }
 }
 
 TEST(WriteInPlace, ADiskWithoutRoomForTheWholeContentLeavesTheFileAsItWas)
@@ -59,7 +40,7 @@ TEST(WriteInPlace, ADiskWithoutRoomForTheWholeContentLeavesTheFileAsItWas)
         const Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, 0644));
         ASSERT_TRUE(file.valid() && WriteAll(file.get(), old));
     }
-    Fill(dir.path(), 3 * kMiB / 2);
+    ASSERT_TRUE(SmallDisk::Fill(dir.filePath("filler"), 3 * kMiB / 2));
     const Descriptor source(::memfd_create("content", MFD_CLOEXEC));
     ASSERT_TRUE(WriteAll(source.get(), content));
     const Descriptor folder(::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));

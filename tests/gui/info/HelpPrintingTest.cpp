@@ -330,9 +330,12 @@ struct Entry
     Owner owner {};
     QString acl {}; // a file's own ACL, or a folder's default ACL; empty for none
     QString sameFileAs {}; // for a second name: the path of the file it names
+    QString movedFrom {}; // for a file or folder moved to the path: where it was
     int links = 1; // how many names the file has, as found
     QString attribute {}; // a file's attribute of its users' own, "user.name=value"; empty for none
     long disk = 0; // for a folder that is a disk of its own: its size in bytes
+    SmallDisk::Kind diskKind = SmallDisk::Kind::Memory;
+    long diskFree = -1; // where the disk is filled up: the bytes left free on it
 };
 
 // What a printed file holds when it is the whole help.
@@ -354,6 +357,10 @@ Entry Folder(const QString& path, int mode = 0755, Owner owner = {}, const QStri
 {
     return { .path = path, .mode = mode, .folder = true, .owner = owner, .acl = defaultAcl };
 }
+Entry Moved(const QString& from, const QString& to)
+{
+    return { .path = to, .movedFrom = from };
+}
 Entry SecondName(const QString& path, const QString& of)
 {
     return { .path = path, .sameFileAs = of };
@@ -373,10 +380,12 @@ Entry WithAttribute(Entry entry, const QString& attribute)
     entry.attribute = attribute;
     return entry;
 }
-Entry Disk(const QString& path, long bytes)
+Entry Disk(const QString& path, long bytes, SmallDisk::Kind kind = SmallDisk::Kind::Memory, long free = -1)
 {
     Entry entry = Folder(path);
     entry.disk = bytes;
+    entry.diskKind = kind;
+    entry.diskFree = free;
     return entry;
 }
 
@@ -420,6 +429,10 @@ QString Make(const QString& root, const Entry& entry, Disks& disks)
     namespace fs = std::filesystem;
     const QString where = root + '/' + entry.path;
     const fs::path path = where.toStdString();
+    if (!entry.movedFrom.isEmpty()) {
+        fs::rename((root + '/' + entry.movedFrom).toStdString(), path);
+        return {};
+    }
     if (!entry.sameFileAs.isEmpty()) {
         fs::create_hard_link((root + '/' + entry.sameFileAs).toStdString(), path);
         return {};
@@ -434,13 +447,17 @@ QString Make(const QString& root, const Entry& entry, Disks& disks)
     else
         std::ofstream(path) << entry.content.toStdString();
     if (entry.disk > 0) {
-        auto disk = SmallDisk::Mount(where, entry.disk);
+        auto disk = SmallDisk::Mount(where, entry.disk, entry.diskKind);
         if (!disk)
             return "a disk of a test's own";
         disks.push_back(std::move(disk));
+        // The filler goes where the file system keeps its own, which no snapshot lists.
+        if (entry.diskFree >= 0 && !SmallDisk::Fill(where + "/lost+found/filler", entry.diskFree))
+            return "a disk that can be filled";
     }
-    fs::permissions(path, static_cast<fs::perms>(entry.mode));
+    // The owner first: a change of owner takes a file's set-id bits away.
     EXPECT_EQ(::chown(path.c_str(), entry.owner.user, entry.owner.group), 0) << "the tests run as root";
+    fs::permissions(path, static_cast<fs::perms>(entry.mode));
     if (!entry.acl.isEmpty()) {
         EXPECT_TRUE(PosixAcl::Set(where, entry.acl, entry.folder)) << "the file system keeps ACLs";
     }
@@ -477,13 +494,16 @@ Owner OwnerOf(const struct stat& status)
         status.st_gid == ::getegid() ? -1 : static_cast<int>(status.st_gid) };
 }
 
-// The files and links under the folder, whatever their modes, hidden ones included.
+// The files and links under the folder, whatever their modes, hidden ones included; not those that a disk's file
+// system keeps for itself.
 QStringList Snapshot(const QString& root)
 {
     namespace fs = std::filesystem;
     QStringList found;
     for (const auto& item : fs::recursive_directory_iterator(root.toStdString())) {
         const QString path = QString::fromStdString(item.path().lexically_relative(root.toStdString()).string());
+        if (path.split('/').contains("lost+found"))
+            continue;
         if (item.is_symlink()) {
             struct stat status
             { };
@@ -494,7 +514,6 @@ QStringList Snapshot(const QString& root)
             struct stat status
             { };
             ::stat(item.path().c_str(), &status);
-            const fs::perms mode = item.status().permissions();
             fs::permissions(item.path(), fs::perms::owner_read, fs::perm_options::add);
             std::ifstream file(item.path());
             QString content = QString::fromStdString(
@@ -505,7 +524,7 @@ QStringList Snapshot(const QString& root)
             if (content.startsWith("%PDF"))
                 content = PrintedPdf::PageCount(full) == 1 && pdfEnd.match(content).hasMatch() ? kHelp : "damaged";
             ::chmod(item.path().c_str(), status.st_mode & 07777);
-            Entry entry = File(path, content, static_cast<int>(mode & fs::perms::all), OwnerOf(status));
+            Entry entry = File(path, content, static_cast<int>(status.st_mode & 07777), OwnerOf(status));
             entry.acl = PosixAcl::Of(full);
             entry.attribute = AttributesOf(item.path().string());
             found << Describe(WithLinks(entry, static_cast<int>(status.st_nlink)));
@@ -564,7 +583,8 @@ protected:
         std::vector<Entry> after {}; // the files and links there afterwards
         rlim_t fileSizeLimit = 0; // none
         std::optional<mode_t> umask {};
-        std::vector<Entry> meanwhile {}; // put in the place of what their paths hold once the question is answered
+        // Put in the place of what their paths hold once the question is answered; a folder keeps what it holds.
+        std::vector<Entry> meanwhile {};
     };
 
     void Print(const Case& c)
@@ -598,7 +618,8 @@ protected:
                     else if (c.answer == Answer::Yes) {
                         ModalAnswer::pressButton(box, "Yes");
                         for (const Entry& entry : c.meanwhile) {
-                            std::filesystem::remove((root + '/' + entry.path).toStdString());
+                            if (!entry.folder)
+                                std::filesystem::remove((root + '/' + entry.path).toStdString());
                             make(entry);
                         }
                     } else
@@ -634,12 +655,16 @@ protected:
 
     static QString Overwrite(const QString& name, const QString& linked = {})
     {
-        return name + (linked.isEmpty() ? "" : " (a link to " + linked + ")")
+        return name + (linked.isEmpty() ? "" : " (which is " + linked + ")")
             + " already exists.\nDo you want to overwrite it?";
     }
     static QString NotWritable(const QString& name)
     {
         return "File " + name + " is not writable.\nPlease choose a different file name.";
+    }
+    static QString NotThere(const QString& name, const QString& folder)
+    {
+        return "Can't print to \"" + name + "\": the folder \"" + folder + "\" is not there.";
     }
 };
 
@@ -668,6 +693,16 @@ TEST_F(PrintingToAFile, ARelativeNameIsTakenFromTheHomeFolderAndOnlyAYesReplaces
             .typed = "@/work/drop.pdf",
             .texts = { "Print", Overwrite("@/work/drop.pdf") },
             .after = { Printout("work/drop.pdf", 0200) } },
+        { .what = "a read-only file of the user's",
+            .before = { File("work/kept.pdf", "kept", 0444) },
+            .typed = "@/work/kept.pdf",
+            .texts = { "Print", NotWritable("@/work/kept.pdf"), "Print" },
+            .after = { File("work/kept.pdf", "kept", 0444) } },
+        { .what = "the user's own file with the set-group-id bit",
+            .before = { File("work/team.pdf", "old", 02664) },
+            .typed = "@/work/team.pdf",
+            .texts = { "Print", Overwrite("@/work/team.pdf") },
+            .after = { Printout("work/team.pdf", 02664) } },
         { .what = "a new file under a umask that leaves new files read-only to their owner too",
             .typed = "strict.pdf",
             .texts = { "Print" },
@@ -686,6 +721,14 @@ TEST_F(PrintingToAFile, ARelativeNameIsTakenFromTheHomeFolderAndOnlyAYesReplaces
                 "Can't print to the file \"@/work/mine.pdf\": the name no longer holds the file that was chosen." },
             .after = { Link("work/mine.pdf", "@/work/other.pdf"), File("work/other.pdf", "other") },
             .meanwhile = { Link("work/mine.pdf", "@/work/other.pdf") } },
+        { .what = "the folder moved away once the Yes is given, and a link to another put in its place",
+            .before = { Folder("work/docs"), File("work/docs/mine.pdf", "mine"), Folder("work/other"),
+                File("work/other/mine.pdf", "other's") },
+            .typed = "@/work/docs/mine.pdf",
+            .texts = { "Print", Overwrite("@/work/docs/mine.pdf") },
+            .after = { Printout("work/moved/mine.pdf", 0644), File("work/other/mine.pdf", "other's"),
+                Link("work/docs", "@/work/other") },
+            .meanwhile = { Moved("work/docs", "work/moved"), Link("work/docs", "@/work/other") } },
     };
     for (const auto& c : cases)
         Print(c);
@@ -705,15 +748,27 @@ TEST_F(PrintingToAFile, ASymbolicLinkIsPrintedThroughAndStays)
             .typed = "current.pdf",
             .texts = { "Print", Overwrite("@/home/current.pdf", "@/work/old.pdf") },
             .after = { Link("home/current.pdf", "@/work/old.pdf"), Printout("work/old.pdf", 0640) } },
+        { .what = "a link whose target steps back out of a folder link, named by the file it leads to",
+            .before = { Folder("home/docs/sub"), File("home/docs/thesis.pdf", "thesis"), Link("home/x", "docs/sub"),
+                Link("home/current.pdf", "x/../thesis.pdf") },
+            .typed = "current.pdf",
+            .texts = { "Print", Overwrite("@/home/current.pdf", "@/home/docs/thesis.pdf") },
+            .after = { Printout("home/docs/thesis.pdf", 0644), Link("home/x", "docs/sub"),
+                Link("home/current.pdf", "x/../thesis.pdf") } },
+        { .what = "a name that steps back out of a folder link on its way, named by the file it leads to",
+            .before = { Folder("home/docs/sub"), File("home/docs/thesis.pdf", "thesis"), Link("home/x", "docs/sub") },
+            .typed = "x/../thesis.pdf",
+            .texts = { "Print", Overwrite("@/home/x/../thesis.pdf", "@/home/docs/thesis.pdf") },
+            .after = { Printout("home/docs/thesis.pdf", 0644), Link("home/x", "docs/sub") } },
         { .what = "a link whose target's folder is missing",
             .before = { Link("home/lost.pdf", "gone/help.pdf") },
             .typed = "lost.pdf",
-            .texts = { "Print", NotWritable("@/home/lost.pdf"), "Print" },
+            .texts = { "Print", NotThere("@/home/lost.pdf", "@/home/gone"), "Print" },
             .after = { Link("home/lost.pdf", "gone/help.pdf") } },
         { .what = "a loop of links",
             .before = { Link("home/loop.pdf", "loop.pdf") },
             .typed = "loop.pdf",
-            .texts = { "Print", NotWritable("@/home/loop.pdf"), "Print" },
+            .texts = { "Print", "Can't print to \"@/home/loop.pdf\": Too many levels of symbolic links.", "Print" },
             .after = { Link("home/loop.pdf", "loop.pdf") } },
     };
     for (const auto& c : cases)
@@ -767,6 +822,12 @@ TEST_F(PrintingToAFile, AFileThatAReplacementWouldChangeIsWrittenInPlaceAndStays
             .typed = team,
             .texts = { "Print", Overwrite(team) },
             .after = { WithAttribute(Printout("work/team.pdf", 0644), "user.project=orvane") } },
+        { .what = "the user's own file with a second name, its set-group-id bit, which writing takes away",
+            .before = { File("work/team.pdf", "old", 02775), SecondName("home/team.pdf", "work/team.pdf") },
+            .typed = team,
+            .texts = { "Print", Overwrite(team) },
+            .after
+            = { WithLinks(Printout("work/team.pdf", 02775), 2), WithLinks(Printout("home/team.pdf", 02775), 2) } },
         // What writing in place must take care of.
         { .what = "an old file longer than the printout, written in place",
             .before = { File("work/team.pdf", QString(200000, 'o'), 0664, colleagues) },
@@ -823,6 +884,9 @@ TEST_F(PrintingToAFile, ALinkThatAnotherUserMadeInASharedFolderIsFollowedOnlyAsT
     // A sticky folder that everyone may write, as /tmp.
     const Entry shared = Folder("shared", 01777, sharedFoldersOwner);
     const Entry thesis = File("home/thesis.pdf", "thesis");
+    const Entry docs = Folder("home/docs");
+    const Entry docsThesis = File("home/docs/thesis.pdf", "thesis");
+    const Entry theirDocsLink = Link("shared/share", "@/home/docs", theirs);
     const auto planted = [](const QString& typed, const QString& link) {
         return "Can't print to \"" + typed + "\": " + (link == typed ? "it" : '"' + link + '"')
             + " is a link that another user made in the shared folder \"@/shared\".";
@@ -856,11 +920,99 @@ TEST_F(PrintingToAFile, ALinkThatAnotherUserMadeInASharedFolderIsFollowedOnlyAsT
             .texts = { "Print", Overwrite("@/shared/theirs.pdf", "@/home/thesis.pdf") },
             .after = { Printout("home/thesis.pdf", 0644),
                 Link("shared/theirs.pdf", "@/home/thesis.pdf", sharedFoldersOwner) } },
-        { .what = "another user's link in a sticky folder that a group alone may write",
-            .before = { Folder("team", 01775, theirs), thesis, Link("team/report.pdf", "@/home/thesis.pdf", theirs) },
+        { .what = "another user's folder link there, on the way to an existing file",
+            .before = { shared, docs, docsThesis, theirDocsLink },
+            .typed = "@/shared/share/thesis.pdf",
+            .texts = { "Print", planted("@/shared/share/thesis.pdf", "@/shared/share"), "Print" },
+            .after = { docsThesis, theirDocsLink } },
+        { .what = "another user's folder link there, on the way to a new name",
+            .before = { shared, docs, theirDocsLink },
+            .typed = "@/shared/share/new.pdf",
+            .texts = { "Print", planted("@/shared/share/new.pdf", "@/shared/share"), "Print" },
+            .after = { theirDocsLink } },
+        { .what = "the user's own link whose target runs through another user's folder link there",
+            .before = { shared, docs, Folder("home/docs/sub"), File("home/docs/sub/thesis.pdf", "thesis"),
+                theirDocsLink, Link("home/go", "@/shared/share/sub") },
+            .typed = "go/thesis.pdf",
+            .texts = { "Print", planted("@/home/go/thesis.pdf", "@/shared/share"), "Print" },
+            .after
+            = { File("home/docs/sub/thesis.pdf", "thesis"), theirDocsLink, Link("home/go", "@/shared/share/sub") } },
+        { .what = "the user's own folder link there",
+            .before = { shared, docs, docsThesis, Link("shared/mine", "@/home/docs") },
+            .typed = "@/shared/mine/thesis.pdf",
+            .texts = { "Print", Overwrite("@/shared/mine/thesis.pdf", "@/home/docs/thesis.pdf") },
+            .after = { Printout("home/docs/thesis.pdf", 0644), Link("shared/mine", "@/home/docs") } },
+        { .what = "a folder link there of the shared folder's owner",
+            .before = { shared, docs, docsThesis, Link("shared/owners", "@/home/docs", sharedFoldersOwner) },
+            .typed = "@/shared/owners/thesis.pdf",
+            .texts = { "Print", Overwrite("@/shared/owners/thesis.pdf", "@/home/docs/thesis.pdf") },
+            .after
+            = { Printout("home/docs/thesis.pdf", 0644), Link("shared/owners", "@/home/docs", sharedFoldersOwner) } },
+        { .what = "another user's folder link in a folder that everyone may write, not sticky",
+            .before
+            = { Folder("open", 0777, sharedFoldersOwner), docs, docsThesis, Link("open/docs", "@/home/docs", theirs) },
+            .typed = "@/open/docs/thesis.pdf",
+            .texts = { "Print", Overwrite("@/open/docs/thesis.pdf", "@/home/docs/thesis.pdf") },
+            .after = { Printout("home/docs/thesis.pdf", 0644), Link("open/docs", "@/home/docs", theirs) } },
+        { .what = "another user's link in a sticky folder that a group alone may write, of a third user",
+            .before = { Folder("team", 01775, sharedFoldersOwner), thesis,
+                Link("team/report.pdf", "@/home/thesis.pdf", theirs) },
             .typed = "@/team/report.pdf",
             .texts = { "Print", Overwrite("@/team/report.pdf", "@/home/thesis.pdf") },
             .after = { Printout("home/thesis.pdf", 0644), Link("team/report.pdf", "@/home/thesis.pdf", theirs) } },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, ANameThatLeadsToNoFileSaysWhy)
+{
+    const QString longName = QString(300, 'x') + ".pdf";
+    const Case cases[] = {
+        { .what = "a folder on the way that is not there",
+            .typed = "no-such/help.pdf",
+            .texts = { "Print", NotThere("@/home/no-such/help.pdf", "@/home/no-such"), "Print" } },
+        { .what = "a tilde typed for the home folder, which names a folder of its own",
+            .typed = "~/help.pdf",
+            .texts = { "Print", NotThere("@/home/~/help.pdf", "@/home/~"), "Print" } },
+        { .what = "a name longer than the file system takes",
+            .typed = longName,
+            .texts = { "Print", "Can't print to \"@/home/" + longName + "\": File name too long.", "Print" } },
+    };
+    for (const auto& c : cases)
+        Print(c);
+}
+
+TEST_F(PrintingToAFile, AJobThatTheDiskOrTheFolderTurnsDownSaysWhy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "disks of a test's own are mounted, and a folder closed behind the user, as root";
+    // A disk of 1 KiB blocks with four left free: room for a hidden folder where the file system makes no file
+    // without a name, and for the printout's first kilobytes, not for all of it.
+    constexpr long kBlocksDisk = 1024 * 1024;
+    const Entry nearlyFull = Disk("disk", kBlocksDisk, SmallDisk::Kind::Blocks, 4 * 1024);
+    const QString noSpace = "Can't finish printing to the file \"@/disk/help.pdf\": No space left on device.";
+    const Case cases[] = {
+        { .what = "a new file on a nearly full disk",
+            .before = { nearlyFull },
+            .typed = "@/disk/help.pdf",
+            .texts = { "Print", noSpace } },
+        { .what = "the user's own file on a nearly full disk",
+            .before = { nearlyFull, File("disk/help.pdf", "old") },
+            .typed = "@/disk/help.pdf",
+            .texts = { "Print", Overwrite("@/disk/help.pdf"), noSpace },
+            .after = { File("disk/help.pdf", "old") } },
+        { .what = "a new file on a disk of memory too small for it",
+            .before = { Disk("disk", kSmallDisk) },
+            .typed = "@/disk/help.pdf",
+            .texts = { "Print", noSpace } },
+        { .what = "a folder that can no longer be searched once the Yes is given",
+            .before = { Folder("work/locked"), File("work/locked/mine.pdf", "mine") },
+            .typed = "@/work/locked/mine.pdf",
+            .texts = { "Print", Overwrite("@/work/locked/mine.pdf"),
+                "Can't print to the file \"@/work/locked/mine.pdf\": Permission denied." },
+            .after = { File("work/locked/mine.pdf", "mine") },
+            .meanwhile = { Folder("work/locked", 0) } },
     };
     for (const auto& c : cases)
         Print(c);
