@@ -35,6 +35,12 @@ std::deque<QByteArray> PartsOf(const QByteArray& name)
     return { parts.begin(), parts.end() };
 }
 
+// The part of a name in the folder, itself: a link is not followed, and nothing is opened for reading or writing.
+Descriptor OpenPart(const Descriptor& folder, const QByteArray& part, int flags)
+{
+    return Descriptor(::openat(folder.get(), part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC | flags));
+}
+
 Descriptor OpenRoot()
 {
     return Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -121,7 +127,11 @@ WalkedName WalkName(const QByteArray& absolute)
         // A part that more parts follow must be a folder; so must the last one where slashes follow it.
         const bool last = std::all_of(parts.begin(), parts.end(), StaysHere);
         const bool folderAsked = !parts.empty();
-        Descriptor found(::openat(folder.get(), part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        // A part that must be a folder is opened as one first, which also mounts a folder mounted on demand (an
+        // automounted home folder); a link or a file there is then opened as what it is.
+        Descriptor found = folderAsked ? OpenPart(folder, part, O_DIRECTORY) : Descriptor();
+        if (!found.valid() && (!folderAsked || errno == ENOTDIR))
+            found = OpenPart(folder, part, 0);
         struct stat status
         { };
         if (!found.valid() || ::fstat(found.get(), &status) != 0) {
