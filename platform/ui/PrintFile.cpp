@@ -44,7 +44,8 @@ off_t SizeOf(int descriptor)
 }
 
 // Why a printout was cut short: the PDF engine drops the error of the write that failed, but one more byte written
-// at the file's end meets the same full disk or file-size limit while that still holds. Empty when it does not.
+// at the file's end meets the same limit (the file-size limit, the memory that the system grants) while that still
+// holds. Empty when it does not.
 QString WhyCutShort(int descriptor)
 {
     constexpr char kByte = 0;
