@@ -57,6 +57,32 @@ case(scaled_case("QT_SCALE_FACTOR 2", environment={"QT_SCALE_FACTOR": "2"}))
 case(scaled_case("Xft.dpi 144", resources="Xft.dpi: 144\n"))
 
 
+def platform_case(name, platform):
+    """A Wayland session names a platform for every program, while its X display (XWayland) is open: the program
+    runs on that display all the same, with its tint, its hot keys and its settings."""
+    def runs_on_x(screen, start, home):
+        orvane = start(settings_lines(tint="Blue", glasses="Off", mode=1),
+                       environment={"QT_QPA_PLATFORM": platform, "WAYLAND_DISPLAY": "wayland-0",
+                                    "XDG_SESSION_TYPE": "wayland"})
+        tinted = blend(BLUE, 85, screen.desktop)
+        orvane.click_checkbox()
+        screen.wait_for(tinted, f"after checking the box with QT_QPA_PLATFORM={platform}")
+        for expected, what in ((screen.desktop, "off"), (tinted, "on again")):
+            Orvane.press(HOT_KEYS[1])
+            screen.wait_for(expected, f"{HOT_KEYS[1]} switching the tint {what} with QT_QPA_PLATFORM={platform}")
+        orvane.close()
+        home.expect_settings(settings_lines(tint="Blue", glasses="On", mode=1),
+                             f"after a run with QT_QPA_PLATFORM={platform}")
+
+    runs_on_x.__name__ = f"runs_on_x_with_the_platform_set_to_{name}"
+    return runs_on_x
+
+
+for platform_name, platform_setting in (("wayland", "wayland"), ("wayland_then_xcb", "wayland;xcb"),
+                                        ("a_name_that_is_no_platform", "no-such-platform")):
+    case(platform_case(platform_name, platform_setting))
+
+
 class Compositor:
     """The compositing manager of the display: the one with-xserver started, or the last one a case started."""
 
