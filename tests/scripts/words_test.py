@@ -30,7 +30,7 @@ STAND_INS = {"dpkg-query": PACKAGE_QUERY, "apt-get": STAND_IN, "sudo": STAND_IN,
 USAGE = {"run": "usage: scripts/run [--size WxH] [--help]",
          "test": "usage: scripts/test [--no-asan] [--help] [ctest words...]"}
 WORDS = {"run": ["--size WxH", "-h, --help"], "test": ["--no-asan", "-h, --help"]}
-SIZE_RANGE = "is not WxH with W and H from 1 to 65535, W*H at most 536870102"
+SIZE_RANGE = "is not WxH with W and H from 1 to 32767, W*H at most 536870102"
 
 
 class Checkout:
@@ -143,13 +143,13 @@ CALLS = [
     refused("run", ["--size"], "--size needs a value"),
     *[refused("run", ["--size", size], f'--size "{size}" {SIZE_RANGE}')
       for size in ["foo", "12x", "x600", "0x0", "800x0", "0x600", "-800x600", "800x600x24", "800X600", " 800x600",
-                   "65536x1", "1x65536", "23171x23171", "65535x8193", "99999999999999999999x1", ""]],
+                   "32768x1", "1x32768", "23171x23171", "32767x16385", "99999999999999999999x1", ""]],
     Call("run", [], started=display_of("1280x800")),
     Call("run", ["--size", "800x600"], started=display_of("800x600")),
     Call("run", ["--size", "0800x0600"], started=display_of("800x600")),
     # The corners of what Xvfb makes.
     Call("run", ["--size", "1x1"], started=display_of("1x1")),
-    Call("run", ["--size", "65535x8192"], started=display_of("65535x8192")),
+    Call("run", ["--size", "32767x16384"], started=display_of("32767x16384")),
     Call("run", ["--size", "23170x23170"], started=display_of("23170x23170")),
     Call("run", ["--size", "800x600", "--size", "1024x768"], started=display_of("1024x768")),
     helped("test", ["--help"]),
