@@ -137,6 +137,13 @@ class Run:
                 left[pid] = now[3]
         return left
 
+    def wait_until_gone(self, within, watch=lambda: None):
+        """Waits at most `within` seconds for the run's processes to be gone, calling `watch` between two looks."""
+        deadline = time.monotonic() + within
+        while self.left() and time.monotonic() < deadline:
+            watch()
+            time.sleep(0.005)
+
     def files_left(self):
         """Those of the display's files in /tmp that are still there."""
         return [path for path, found in self.display_files.items() if identity(path) == found]
@@ -218,10 +225,24 @@ CASES = [
 ]
 
 
+def outcome(home, run, checks):
+    """Runs the checks on the run: None where they hold, else what failed and the wrapper's output. The run's processes
+    and its home go either way."""
+    try:
+        checks()
+        return None
+    except (Failure, subprocess.SubprocessError, OSError) as error:
+        return f"{error}\n  --- output ---\n{run.output()}"
+    finally:
+        run.end()
+        home.remove()
+
+
 def ends_whole(command, over, end, status, within):
     home = Home()
     run = Run(home, command, over)
-    try:
+
+    def checks():
         run.wait_for_panel()
         check(not os.path.exists(home.settings), "a settings file was there before the end")
         end(run)
@@ -230,21 +251,15 @@ def ends_whole(command, over, end, status, within):
         except subprocess.TimeoutExpired:
             raise Failure(f"the wrapper did not end within {within} s; running: {run.left()}") from None
         if status is None:
-            deadline = time.monotonic() + within
-            while run.left() and time.monotonic() < deadline:
-                time.sleep(0.05)
+            run.wait_until_gone(within)
         else:
             check(code == status, f"the wrapper ended with {code}, expected {status}")
         if status == 0:
             home.expect_settings(settings_lines(), "after the end")
         check(not run.left(), f"processes of the run were left: {run.left()}")
         check(not run.files_left(), f"the display's files were left: {run.files_left()}")
-        return None
-    except (Failure, subprocess.SubprocessError, OSError) as error:
-        return f"{error}\n  --- output ---\n{run.output()}"
-    finally:
-        run.end()
-        home.remove()
+
+    return outcome(home, run, checks)
 
 
 # A setpriv that waits before it sets the parent-death signal: the instant between a process's fork and that setting,
@@ -265,14 +280,15 @@ def killed_before_the_signal_is_set():
     os.chmod(os.path.join(folder, "setpriv"), 0o755)
     calls = os.path.join(home.root, "setpriv-calls")
     run = Run(home, WRAPPED, environment={"PATH": folder + os.pathsep + os.environ["PATH"], "SETPRIV_CALLS": calls})
-    try:
-        def first_call():
-            run.running()
-            if os.path.exists(calls):
-                with open(calls, encoding="utf-8") as f:
-                    return f.read().split()
-            return None
 
+    def first_call():
+        run.running()
+        if os.path.exists(calls):
+            with open(calls, encoding="utf-8") as f:
+                return f.read().split()
+        return None
+
+    def checks():
         xvfb = int(e2e.wait_until(first_call, "the X server's start")[0])
         run.note([xvfb])
         os.kill(run.process.pid, signal.SIGKILL)
@@ -280,18 +296,11 @@ def killed_before_the_signal_is_set():
         # What the X server's process runs as, watched until it ends: an X server takes far longer to start and end
         # than the time between two looks.
         names = set()
-        deadline = time.monotonic() + SETPRIV_WAIT + AT_ONCE
-        while run.left() and time.monotonic() < deadline:
-            names.add((stat(xvfb) or [None] * 4)[3])
-            time.sleep(0.005)
+        run.wait_until_gone(SETPRIV_WAIT + AT_ONCE, lambda: names.add((stat(xvfb) or [None] * 4)[3]))
         check(not run.left(), f"processes of the run were left: {run.left()}")
         check("Xvfb" not in names, "the X server started after the wrapper had been killed")
-        return None
-    except (Failure, subprocess.SubprocessError, OSError) as error:
-        return f"{error}\n  --- output ---\n{run.output()}"
-    finally:
-        run.end()
-        home.remove()
+
+    return outcome(home, run, checks)
 
 
 def main():
