@@ -128,7 +128,8 @@ def a_compositor_that_leaves_takes_the_tint_along_and_a_new_one_brings_it_back(s
     # Left on the screen without a compositor, the overlay would be drawn opaque: (0,0,114) everywhere.
     Compositor.kill()
     screen.wait_for(bare, "the compositor gone with the tint on")
-    check(region(*title) == readable, "the panel's \"Tint Color\" is not as it reads without the tint")
+    # The panel repaints what the overlay, gone with the compositor, uncovers: a busy machine may take a moment.
+    e2e.wait_until(lambda: region(*title) == readable, "the panel's \"Tint Color\" reading as it does without the tint")
     for state in ("off", "on again"):
         Orvane.press(HOT_KEYS[1])
         screen.stays(bare, f"the hot key switching the tint {state} with no compositor")
