@@ -43,9 +43,10 @@ private:
     std::map<String, std::function<bool()>> m_menuHandlers;
 };
 
-// Start-up and shut-down. RuntimeInit starts a new run (exit code 0) and creates the Qt application (argv[0] only:
-// no command line is read) unless one exists already, as in tests. RuntimeExit releases the application object,
-// destroys what RuntimeInit created and returns the run's exit code.
+// Start-up and shut-down. RuntimeInit starts a new run (exit code 0) and creates the Qt application (no command line
+// is read; on X whatever QT_QPA_PLATFORM says, but for the tests' own platforms) unless one exists already, as in
+// tests. RuntimeExit releases the application object, destroys what RuntimeInit created and returns the run's exit
+// code.
 void RuntimeInit();
 Integer RuntimeExit();
 void RuntimeInitExternalClasses();

@@ -6,10 +6,21 @@
 
 namespace platform::detail {
 
+bool NamesTestPlatform(std::string_view setting)
+{
+    // Qt reads "name:option:option..."; a list ("a;b") is tried in turn, so names more than one platform.
+    const std::string_view name = setting.substr(0, setting.find(':'));
+    return name == "offscreen" || name == "minimal";
+}
+
+bool RunsOnTestPlatform()
+{
+    return NamesTestPlatform(qgetenv("QT_QPA_PLATFORM").toStdString());
+}
+
 std::string UnreachableDisplay()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+    if (RunsOnTestPlatform())
         return {};
     // A connection made and dropped at once: Qt makes its own.
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +19,9 @@ namespace {
 
 struct RunState
 {
+    // The application's command line, which Qt keeps for the application's lifetime: declared first, to go last.
+    int argc = 0;
+    std::array<char*, 4> argv {};
     std::unique_ptr<QApplication> ownApplication;
     Integer exitCode = 0;
     bool ended = false;
@@ -28,6 +32,24 @@ RunState& State()
 {
     static RunState state;
     return state;
+}
+
+// No command line is read: the application is made with the program's name and, unless tests run it on a platform of
+// their own, a request for xcb, which Qt takes over whatever QT_QPA_PLATFORM says. The environment is left as it is:
+// a browser that the program opens inherits it, and the desktop's setting is the right one there.
+void MakeApplication(RunState& state)
+{
+    static char name[] = "orvane";
+    static char platformOption[] = "-platform";
+    static char xcb[] = "xcb";
+    if (detail::RunsOnTestPlatform()) {
+        state.argc = 1;
+        state.argv = { name, nullptr };
+    } else {
+        state.argc = 3;
+        state.argv = { name, platformOption, xcb, nullptr };
+    }
+    state.ownApplication = std::make_unique<QApplication>(state.argc, state.argv.data());
 }
 
 // Only the quit request ends the program: the control panel closes itself just before asking to quit, and
@@ -104,11 +126,7 @@ void RuntimeInit()
     // Before Qt starts: it may write caches too.
     detail::IgnoreFailedWriteSignals();
     if (!QCoreApplication::instance()) {
-        // No command line is read: the application sees its name alone. Qt keeps argc and argv for its lifetime.
-        static int argc = 1;
-        static char name[] = "orvane";
-        static char* argv[] = { name, nullptr };
-        state.ownApplication = std::make_unique<QApplication>(argc, argv);
+        MakeApplication(state);
         GuardAgainstExitDuringTheRun();
     }
     KeepRunningWithoutWindows();

@@ -57,6 +57,32 @@ case(scaled_case("QT_SCALE_FACTOR 2", environment={"QT_SCALE_FACTOR": "2"}))
 case(scaled_case("Xft.dpi 144", resources="Xft.dpi: 144\n"))
 
 
+def platform_case(name, platform):
+    """A Wayland session names a platform for every program, while its X display (XWayland) is open: the program
+    runs on that display all the same, with its tint, its hot keys and its settings."""
+    def runs_on_x(screen, start, home):
+        orvane = start(settings_lines(tint="Blue", glasses="Off", mode=1),
+                       environment={"QT_QPA_PLATFORM": platform, "WAYLAND_DISPLAY": "wayland-0",
+                                    "XDG_SESSION_TYPE": "wayland"})
+        tinted = blend(BLUE, 85, screen.desktop)
+        orvane.click_checkbox()
+        screen.wait_for(tinted, f"after checking the box with QT_QPA_PLATFORM={platform}")
+        for expected, what in ((screen.desktop, "off"), (tinted, "on again")):
+            Orvane.press(HOT_KEYS[1])
+            screen.wait_for(expected, f"{HOT_KEYS[1]} switching the tint {what} with QT_QPA_PLATFORM={platform}")
+        orvane.close()
+        home.expect_settings(settings_lines(tint="Blue", glasses="On", mode=1),
+                             f"after a run with QT_QPA_PLATFORM={platform}")
+
+    runs_on_x.__name__ = f"runs_on_x_with_the_platform_set_to_{name}"
+    return runs_on_x
+
+
+for platform_name, platform_setting in (("wayland", "wayland"), ("wayland_then_xcb", "wayland;xcb"),
+                                        ("a_name_that_is_no_platform", "no-such-platform")):
+    case(platform_case(platform_name, platform_setting))
+
+
 class Compositor:
     """The compositing manager of the display: the one with-xserver started, or the last one a case started."""
 
@@ -102,7 +128,8 @@ def a_compositor_that_leaves_takes_the_tint_along_and_a_new_one_brings_it_back(s
     # Left on the screen without a compositor, the overlay would be drawn opaque: (0,0,114) everywhere.
     Compositor.kill()
     screen.wait_for(bare, "the compositor gone with the tint on")
-    check(region(*title) == readable, "the panel's \"Tint Color\" is not as it reads without the tint")
+    # The panel repaints what the overlay, gone with the compositor, uncovers: a busy machine may take a moment.
+    e2e.wait_until(lambda: region(*title) == readable, "the panel's \"Tint Color\" reading as it does without the tint")
     for state in ("off", "on again"):
         Orvane.press(HOT_KEYS[1])
         screen.stays(bare, f"the hot key switching the tint {state} with no compositor")

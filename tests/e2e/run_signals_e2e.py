@@ -5,14 +5,17 @@ or Ctrl-C at its terminal, ends the program as it ends on its own (the settings 
 window manager and compositor: the wrapper ends with the program's status and leaves no process of the run behind.
 The same holds when the program ends on its own and leaves a helper that ignores SIGTERM, and when the program
 ignores the signal: a second one kills it at once. Killed outright itself (SIGKILL, `timeout -k`), the wrapper leaves
-nothing running for more than a few seconds either.
+nothing running for more than a few seconds either, and however it ends, the X server's socket is not left in /tmp.
+Killed in the instant after it has forked its X server, the wrapper leaves no X server to start.
 It makes its display itself, so it needs none of its own.
 
     run_signals_e2e.py PATH-TO-ORVANE
 """
 
+import functools
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -46,6 +49,15 @@ def stat(pid):
     return fields[0], int(fields[1]), fields[19], head.partition("(")[2]
 
 
+def identity(path):
+    """What tells this file from another one made later under its name, or None where there is none."""
+    try:
+        found = os.lstat(path)
+    except FileNotFoundError:
+        return None
+    return found.st_ino, found.st_ctime_ns
+
+
 def descendants(root):
     """The ids of the process's children, their children and so on."""
     children = {}
@@ -66,9 +78,9 @@ class Run:
     ignored, and a shell cannot trap a signal ignored at its start). `process` is the wrapper, or the command given
     in `over` that runs it."""
 
-    def __init__(self, home, command, over=()):
+    def __init__(self, home, command, over=(), environment=None):
         env = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
-        env.update(HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime)
+        env.update(HOME=home.root, XDG_CONFIG_HOME=home.config, XDG_RUNTIME_DIR=home.runtime, **(environment or {}))
         self.log_path = os.path.join(home.root, "run.log")
         with open(self.log_path, "w", encoding="utf-8") as log:
             self.process = subprocess.Popen([*over, WITH_XSERVER, "--", "sh", "-c", command, e2e.ORVANE], env=env,
@@ -78,6 +90,7 @@ class Run:
         self.processes = {}
         self.note([self.process.pid])
         self.orvane = self.panel = self.display = None
+        self.display_files = {}
 
     def output(self):
         with open(self.log_path, encoding="utf-8") as f:
@@ -101,6 +114,13 @@ class Run:
         started = e2e.wait_until(lambda: self.running() and STARTED.search(self.output()), "the program's start")
         self.orvane = int(started["orvane"])
         self.display = dict(os.environ, DISPLAY=started["display"])
+        # The X server's socket, and its lock where it makes one (Xvfb makes none when it picks its own number), which
+        # it removes as it ends, unless it is killed outright. Another test's server may take the display's number once
+        # it is free: its files are others.
+        number = started["display"][1:]
+        socket, lock = f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock"
+        self.display_files = {path: identity(path) for path in (socket, lock) if identity(path)}
+        check(socket in self.display_files, f"the X server has no {socket}")
         search = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.orvane), "--name", "^Orvane$"]
         found = e2e.wait_until(lambda: self.running() and subprocess.run(search, env=self.display, capture_output=True,
                                                                          text=True, timeout=20).stdout.split(),
@@ -117,6 +137,17 @@ class Run:
                 left[pid] = now[3]
         return left
 
+    def wait_until_gone(self, within, watch=lambda: None):
+        """Waits at most `within` seconds for the run's processes to be gone, calling `watch` between two looks."""
+        deadline = time.monotonic() + within
+        while self.left() and time.monotonic() < deadline:
+            watch()
+            time.sleep(0.005)
+
+    def files_left(self):
+        """Those of the display's files in /tmp that are still there."""
+        return [path for path, found in self.display_files.items() if identity(path) == found]
+
     def end(self):
         self.note_all()
         for pid in self.left():
@@ -125,6 +156,8 @@ class Run:
             except ProcessLookupError:
                 pass
         self.process.wait()
+        for path in self.files_left():
+            os.remove(path)
 
 
 # How a case ends the run: each is called with the run.
@@ -168,8 +201,8 @@ def one_after_another(*ends):
 
 # Each case: its name, the command the wrapper runs, what runs the wrapper, how the run is ended and what must follow
 # within so many seconds: the wrapper ends with the status given (0: the program has saved its settings), or is killed
-# itself (None); either way no process of the run is left, once the wrapper has ended or, when it was killed, once
-# those seconds are over.
+# itself (None); either way no process of the run is left, nor the X server's socket or lock in /tmp, once the wrapper
+# has ended or, when it was killed, once those seconds are over.
 CASES = [
     ("SIGTERM", WRAPPED, (), held(signal_to_run(signal.SIGTERM)), 0, e2e.SHOW_TIMEOUT),
     ("SIGINT", WRAPPED, (), held(signal_to_run(signal.SIGINT)), 0, e2e.SHOW_TIMEOUT),
@@ -192,26 +225,11 @@ CASES = [
 ]
 
 
-def ends_whole(command, over, end, status, within):
-    home = Home()
-    run = Run(home, command, over)
+def outcome(home, run, checks):
+    """Runs the checks on the run: None where they hold, else what failed and the wrapper's output. The run's processes
+    and its home go either way."""
     try:
-        run.wait_for_panel()
-        check(not os.path.exists(home.settings), "a settings file was there before the end")
-        end(run)
-        try:
-            code = run.process.wait(timeout=within)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the wrapper did not end within {within} s; running: {run.left()}") from None
-        if status is None:
-            deadline = time.monotonic() + within
-            while run.left() and time.monotonic() < deadline:
-                time.sleep(0.05)
-        else:
-            check(code == status, f"the wrapper ended with {code}, expected {status}")
-        if status == 0:
-            home.expect_settings(settings_lines(), "after the end")
-        check(not run.left(), f"processes of the run were left: {run.left()}")
+        checks()
         return None
     except (Failure, subprocess.SubprocessError, OSError) as error:
         return f"{error}\n  --- output ---\n{run.output()}"
@@ -220,16 +238,83 @@ def ends_whole(command, over, end, status, within):
         home.remove()
 
 
+def ends_whole(command, over, end, status, within):
+    home = Home()
+    run = Run(home, command, over)
+
+    def checks():
+        run.wait_for_panel()
+        check(not os.path.exists(home.settings), "a settings file was there before the end")
+        end(run)
+        try:
+            code = run.process.wait(timeout=within)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the wrapper did not end within {within} s; running: {run.left()}") from None
+        if status is None:
+            run.wait_until_gone(within)
+        else:
+            check(code == status, f"the wrapper ended with {code}, expected {status}")
+        if status == 0:
+            home.expect_settings(settings_lines(), "after the end")
+        check(not run.left(), f"processes of the run were left: {run.left()}")
+        check(not run.files_left(), f"the display's files were left: {run.files_left()}")
+
+    return outcome(home, run, checks)
+
+
+# A setpriv that waits before it sets the parent-death signal: the instant between a process's fork and that setting,
+# made long. It writes down its process id first, which stays the id of what it becomes.
+SLOW_SETPRIV = '#!/bin/sh\necho $$ >> "$SETPRIV_CALLS"\nsleep {wait}\nexec {setpriv} "$@"\n'
+SETPRIV_WAIT = 1
+
+
+def killed_before_the_signal_is_set():
+    """The wrapper killed while its X server, forked already, has not yet had its parent-death signal set: that signal
+    would never come, so the X server must not start once the wrapper has gone. (Started, it would end soon after,
+    when it cannot tell the wrapper its display's number; a command that is no X client would live on.)"""
+    home = Home()
+    folder = os.path.join(home.root, "bin")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "setpriv"), "w", encoding="utf-8") as f:
+        f.write(SLOW_SETPRIV.format(wait=SETPRIV_WAIT, setpriv=shutil.which("setpriv")))
+    os.chmod(os.path.join(folder, "setpriv"), 0o755)
+    calls = os.path.join(home.root, "setpriv-calls")
+    run = Run(home, WRAPPED, environment={"PATH": folder + os.pathsep + os.environ["PATH"], "SETPRIV_CALLS": calls})
+
+    def first_call():
+        run.running()
+        if os.path.exists(calls):
+            with open(calls, encoding="utf-8") as f:
+                return f.read().split()
+        return None
+
+    def checks():
+        xvfb = int(e2e.wait_until(first_call, "the X server's start")[0])
+        run.note([xvfb])
+        os.kill(run.process.pid, signal.SIGKILL)
+        run.process.wait()
+        # What the X server's process runs as, watched until it ends: an X server takes far longer to start and end
+        # than the time between two looks.
+        names = set()
+        run.wait_until_gone(SETPRIV_WAIT + AT_ONCE, lambda: names.add((stat(xvfb) or [None] * 4)[3]))
+        check(not run.left(), f"processes of the run were left: {run.left()}")
+        check("Xvfb" not in names, "the X server started after the wrapper had been killed")
+
+    return outcome(home, run, checks)
+
+
 def main():
+    checks = [(name, functools.partial(ends_whole, *how)) for name, *how in CASES]
+    checks.append(("SIGKILL before the X server's parent-death signal is set", killed_before_the_signal_is_set))
     failed = 0
-    for name, *how in CASES:
-        problem = ends_whole(*how)
+    for name, ends_well in checks:
+        problem = ends_well()
         if problem is None:
             print(f"PASS {name}", flush=True)
         else:
             failed += 1
             print(f"FAIL {name}: {problem}", flush=True)
-    print(f"{len(CASES) - failed} passed, {failed} failed")
+    print(f"{len(checks) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 
