@@ -6,21 +6,23 @@
 
 namespace platform::detail {
 
-bool NamesTestPlatform(std::string_view setting)
+PlatformSetting PlatformNamed(std::string_view setting)
 {
     // Qt reads "name:option:option..."; a list ("a;b") is tried in turn, so names more than one platform.
     const std::string_view name = setting.substr(0, setting.find(':'));
-    return name == "offscreen" || name == "minimal";
+    if (name == "offscreen" || name == "minimal")
+        return PlatformSetting::Test;
+    return name == "xcb" ? PlatformSetting::Xcb : PlatformSetting::Other;
 }
 
-bool RunsOnTestPlatform()
+PlatformSetting PlatformSettingOfThisProcess()
 {
-    return NamesTestPlatform(qgetenv("QT_QPA_PLATFORM").toStdString());
+    return PlatformNamed(qgetenv("QT_QPA_PLATFORM").toStdString());
 }
 
 std::string UnreachableDisplay()
 {
-    if (RunsOnTestPlatform())
+    if (PlatformSettingOfThisProcess() == PlatformSetting::Test)
         return {};
     // A connection made and dropped at once: Qt makes its own.
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(

@@ -34,15 +34,15 @@ RunState& State()
     return state;
 }
 
-// No command line is read: the application is made with the program's name and, unless tests run it on a platform of
-// their own, a request for xcb, which Qt takes over whatever QT_QPA_PLATFORM says. The environment is left as it is:
-// a browser that the program opens inherits it, and the desktop's setting is the right one there.
+// No command line is read: the application is made with the program's name and, where QT_QPA_PLATFORM names neither
+// xcb nor a platform of the tests' own, a request for xcb, which Qt takes over that setting. The environment is left
+// as it is: a browser that the program opens inherits it, and the desktop's setting is the right one there.
 void MakeApplication(RunState& state)
 {
     static char name[] = "orvane";
     static char platformOption[] = "-platform";
     static char xcb[] = "xcb";
-    if (detail::RunsOnTestPlatform()) {
+    if (detail::PlatformSettingOfThisProcess() != detail::PlatformSetting::Other) {
         state.argc = 1;
         state.argv = { name, nullptr };
     } else {

@@ -5,31 +5,37 @@
 
 namespace {
 
-// Only the tests' own platforms keep the program off X; whatever else QT_QPA_PLATFORM holds, it is asked for xcb.
-TEST(DisplayCheckTest, OnlyTheTestPlatformsAreKeptFromTheSetting)
+using platform::detail::PlatformSetting;
+
+// Only the tests' own platforms keep the program off X, and an xcb of the user's own keeps its options; whatever else
+// QT_QPA_PLATFORM holds, the program asks for xcb.
+TEST(DisplayCheckTest, WhatThePlatformSettingNames)
 {
     struct Case
     {
         std::string_view setting;
-        bool testPlatform;
+        PlatformSetting named;
     };
     const Case cases[] = {
-        { "offscreen", true },
-        { "offscreen:configfile=/tmp/screens.json", true },
-        { "minimal", true },
-        { "minimal:enable_fonts", true },
-        { "", false },
-        { "xcb", false },
-        { "wayland", false },
-        { "wayland;xcb", false },
-        { "offscreen;xcb", false },
-        { "wayland;offscreen", false },
-        { "bogus", false },
-        { "offscreenx", false },
-        { "minimalegl", false },
+        { "offscreen", PlatformSetting::Test },
+        { "offscreen:configfile=/tmp/screens.json", PlatformSetting::Test },
+        { "minimal", PlatformSetting::Test },
+        { "minimal:enable_fonts", PlatformSetting::Test },
+        { "xcb", PlatformSetting::Xcb },
+        { "xcb:some_option", PlatformSetting::Xcb },
+        { "", PlatformSetting::Other },
+        { "wayland", PlatformSetting::Other },
+        { "wayland;xcb", PlatformSetting::Other },
+        { "offscreen;xcb", PlatformSetting::Other },
+        { "xcb;wayland", PlatformSetting::Other },
+        { "wayland;offscreen", PlatformSetting::Other },
+        { "bogus", PlatformSetting::Other },
+        { "offscreenx", PlatformSetting::Other },
+        { "minimalegl", PlatformSetting::Other },
+        { "xcbx", PlatformSetting::Other },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::detail::NamesTestPlatform(c.setting), c.testPlatform) << '"' << c.setting << '"';
+        EXPECT_EQ(platform::detail::PlatformNamed(c.setting), c.named) << '"' << c.setting << '"';
 }
 
 } // namespace
